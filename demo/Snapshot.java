@@ -1,0 +1,23 @@
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.io.IOException;
+import javax.imageio.ImageIO;
+
+/** Draws the scene's first frame off screen and saves it. Needs no display. */
+final class Snapshot {
+    private Snapshot() {}
+
+    static void write(w toolkit, Scene scene, int width, int height, File png) throws IOException {
+        BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+        b canvas = new b();
+        canvas.FA(toolkit, null, width, height);
+        try {
+            toolkit.e(canvas);
+            scene.draw(0, width, height);
+            image.setRGB(0, 0, width, height, toolkit.sa(0, 0, width, height), 0, width);
+        } finally {
+            canvas.p();
+        }
+        ImageIO.write(image, "png", png);
+    }
+}

@@ -1,0 +1,67 @@
+/**
+ * A 32-bit sprite: ARGB pixels, each with its own alpha. It can be the target (see {@link w#N}).
+ *
+ * <p>A draw applies {@code preblend} (a PREBLEND_ constant of {@link w}) with {@code colour} to each pixel, and puts
+ * the result on the target by {@code blend} (a BLEND_ constant).
+ */
+public class v {
+    private long nativeid;
+
+    /** Creates a sprite whose pixels are yet to be filled. */
+    public native void V(w toolkit, g pool, int width, int height);
+
+    /** Creates a sprite from argb[offset + row*scanline + column]. */
+    public native void ta(w toolkit, g pool, int[] argb, int offset, int scanline, int width, int height);
+
+    /** Creates a sprite from a rectangle of the target. */
+    public native void OA(w toolkit, g pool, int x, int y, int width, int height);
+
+    /** Copies pixels[offset + row*scanline + column], unconverted, into a rectangle of the sprite. */
+    public native void SA(int x, int y, int width, int height, int[] pixels, int offset, int scanline);
+
+    /** Fills a rectangle of the sprite with the target's pixels from (targetX, targetY) on. */
+    public native void XA(int x, int y, int width, int height, int targetX, int targetY);
+
+    /** Takes alpha from the target at (x, y): channel 0 is its red, 1 green, 2 blue, 3 opaque wherever it is not 0. */
+    public native void oa(int x, int y, int channel);
+
+    /** Frees the sprite. */
+    public native void p();
+
+    /** Returns the width of the stored pixels. */
+    public native int YA();
+
+    /** Returns the width of the frame: the stored pixels and the left and right trims. */
+    public native int RA();
+
+    /** Returns the height of the stored pixels. */
+    public native int ZA();
+
+    /** Returns the height of the frame: the stored pixels and the top and bottom trims. */
+    public native int Q();
+
+    /** Draws the sprite with its frame's top-left corner at (x, y). */
+    public native void W(int x, int y, int preblend, int colour, int blend);
+
+    /** Draws the part of the sprite at (x, y) that lies inside a mask placed at (maskX, maskY). */
+    public native void c(int x, int y, va mask, int maskX, int maskY);
+
+    /** Tiles a rectangle with the sprite. */
+    public native void la(int x, int y, int width, int height, int preblend, int colour, int blend);
+
+    /** Stretches the sprite's frame over a rectangle. */
+    public native void ya(int x, int y, int width, int height, int preblend, int colour, int blend);
+
+    /** Sets the trims: the empty margins, in pixels, between the stored pixels and the frame. */
+    public native void ha(int left, int top, int right, int bottom);
+
+    /** Writes the left, top, right and bottom trims to out[0..3]. */
+    public native void ja(int[] out);
+
+    /** Draws the sprite with its frame's top-left, top-right and bottom-left corners at the three points. */
+    public native void H(float x0, float y0, float x1, float y1, float x2, float y2, int preblend, int colour,
+            int blend);
+
+    /** Draws the sprite on three points as {@link #H} does, inside a mask placed at (maskX, maskY). */
+    public native void HA(float x0, float y0, float x1, float y1, float x2, float y2, va mask, int maskX, int maskY);
+}

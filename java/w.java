@@ -1,0 +1,209 @@
+/**
+ * The toolkit: the drawing context that every other object is made with. It holds the target and its clip, the camera,
+ * light and fog, and the texture cache, and it draws the 2D primitives. Load the library with
+ * System.loadLibrary("velk"), then create the toolkit with {@link #W}. One thread at a time may be inside the library.
+ *
+ * <p>Colours are 0xAARRGGBB. 2D coordinates are pixels from the target's top-left corner; a {@code mode} is one of the
+ * BLEND_ constants. In the world, x and z span the ground and up is -y.
+ *
+ * <p>The library calls {@link #X}, {@link #m}, {@link #R} and {@link #qa} in the middle of other calls; override them
+ * to supply textures and to free memory. What they throw reaches the caller of that call unchanged.
+ */
+public class w {
+    /** Blend mode: the source replaces the pixel. */
+    public static final int BLEND_OPAQUE = 0;
+    /** Blend mode: the source is mixed in by its alpha; a keyed sprite's transparent pixels are skipped. */
+    public static final int BLEND_TRANSPARENT = 1;
+    /** Blend mode: the source is added to the pixel, each colour channel stopping at 255. */
+    public static final int BLEND_ADDITIVE = 2;
+
+    /** Before blending, a sprite's pixels are multiplied by the colour, channel by channel. */
+    public static final int PREBLEND_MULTIPLY = 0;
+    /** A sprite's pixels are blended as they are. */
+    public static final int PREBLEND_NONE = 1;
+    /** Before blending, a sprite's pixels are mixed with the colour, whose alpha is the sprite's share. */
+    public static final int PREBLEND_MIX = 2;
+
+    /** The id of no texture; as a short it is -1. */
+    public static final int TEXTURE_NONE = 0xFFFF;
+
+    /** Texture blend type: texels are multiplied by the lit colour of the model's face. */
+    public static final int TEXBLEND_MODULATE = 0;
+    /** Texture blend type: the lit colour is added to the texels. */
+    public static final int TEXBLEND_ADD = 3;
+    /** Texture blend type: the lit colour is taken from the texels. */
+    public static final int TEXBLEND_SUBTRACT = 4;
+
+    private long nativeid;
+
+    /** Callback: a texture's descriptor is needed. Deliver it with {@link #l} and return true, or return false. */
+    protected boolean X(short id) {
+        return false;
+    }
+
+    /** Callback: a texture's texels are needed. Deliver them with {@link #J} and return true, or return false. */
+    protected boolean m(short id) {
+        return false;
+    }
+
+    /** Callback: a pool is short of room. Free objects that the running call does not use, or let the pool grow. */
+    protected void R() {}
+
+    /** Callback: returns an unbound {@link pa}, to which the library binds a new shadow. */
+    protected Object qa() {
+        return new pa();
+    }
+
+    /** Creates the toolkit; it has a texture cache only if textureSource, which may be any object, is not null. */
+    public native void W(Object textureSource, int unused1, int unused2);
+
+    /** Frees the toolkit and its texture cache. */
+    public native void p();
+
+    /** Marks the toolkit busy for good: sprite draws then raise IllegalStateException. */
+    public native void ua();
+
+    /** Sets the toolkit's own pool, which {@link k#va} and {@link k#D} need for their temporary data. */
+    public native void QA(g pool);
+
+    /** Makes the canvas's back buffer the target. After null, only 2D draws still reach the last target. */
+    public native void e(b canvas);
+
+    /** Makes a 24-bit sprite the target. */
+    public native void ea(ca sprite);
+
+    /** Makes a 32-bit sprite the target. */
+    public native void N(v sprite);
+
+    /** Resets the clip to the whole target. */
+    public native void va();
+
+    /** Sets the clip, limited to the target; right and bottom are exclusive. */
+    public native void ba(int left, int top, int right, int bottom);
+
+    /** Narrows the clip to what it shares with this rectangle; right and bottom are exclusive. */
+    public native void HA(int left, int top, int right, int bottom);
+
+    /** Writes the clip's left, top, right and bottom to out[0..3]. */
+    public native void MA(int[] out);
+
+    /** Sets the world-to-camera matrix. It is not copied: later changes to it move the camera. */
+    public native void SA(qa camera);
+
+    /** Sets the nearest and the farthest depth that is drawn, in world units. */
+    public native void d(int near, int far);
+
+    /** Returns the near distance. */
+    public native int AA();
+
+    /** Returns the far distance. */
+    public native int r();
+
+    /** Sets the projection: camera point (x, y, z) lands at pixel (centreX + x*scaleX/z, centreY + y*scaleY/z). */
+    public native void GA(int centreX, int centreY, int scaleX, int scaleY);
+
+    /** Returns the projection as {centreX, centreY, scaleX, scaleY}. */
+    public native int[] fa();
+
+    /** Sets the strength of the ambient light. */
+    public native void JA(float ambient);
+
+    /** Sets the sun: its colour, its strength on the sides facing it and facing away, and its direction. */
+    public native void B(int rgb, float front, float back, float dx, float dy, float dz);
+
+    /** Sets the edge of a shadow cell in world units, rounded down to a power of two. */
+    public native void ya(int cellSize);
+
+    /** Sets the colour of the fog before the far distance; a negative depth turns fog off, any other turns it on. */
+    public native void Q(int colour, int depth, int unused);
+
+    /** Starts height fog: models are fogged by their height plus offset instead of by depth, until {@link #n}. */
+    public native void s(int offset, int colour, int unused1, int unused2);
+
+    /** Changes the height fog's offset and the fog colour, without starting or ending height fog. */
+    public native void a(int offset, int colour, int unused1, int unused2);
+
+    /** Ends height fog and restores the fog colour that {@link #s} replaced. */
+    public native void n();
+
+    /** Stores the depth parameter that {@link #aa} and {@link #T} return. */
+    public native void da(float unused, float value);
+
+    /** Returns the depth parameter. */
+    public native float aa();
+
+    /** Returns the depth parameter, as {@link #aa} does. */
+    public native float T();
+
+    /** Sets up to four point lights for models: x, y, z, radius and colour in lights, and an intensity up to 1. */
+    public native void WA(int count, int[] lights, float[] intensities);
+
+    /** Tells whether a world point lies between near and far and projects into the clip. */
+    public native boolean F(int x, int y, int z);
+
+    /** Tells whether a world segment may be visible: false if both ends are beyond the same side of the view. */
+    public native boolean VA(int x0, int y0, int z0, int x1, int y1, int z1);
+
+    /** Projects a world point to out[0..1], relative to the clip's corner; both are -1 if it is out of view. */
+    public native void v(int x, int y, int z, int[] out);
+
+    /** As {@link #v}, dividing by divisor instead of by the depth; out[2] is the depth, or -1 out of view. */
+    public native void H(int x, int y, int z, int divisor, int[] out);
+
+    /** Scrolls the moving textures in use to where they stand at this time, in steps of 20 milliseconds. */
+    public native void u(int time);
+
+    /** Delivers a texture's descriptor: id has 16 bits; tint, brightness, the scroll speeds and kind have 8. */
+    public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
+            int scrollU, int scrollV, int kind, int spare, int blendType, boolean wrapU, boolean wrapV);
+
+    /** Delivers a descriptor as {@link #l} does, with 128 rows of 128 ARGB texels, which are smoothed on arrival. */
+    public native void J(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
+            int scrollU, int scrollV, int kind, int spare, int blendType, boolean wrapU, boolean wrapV, int[] texels);
+
+    /** Fills a rectangle. */
+    public native void P(int x, int y, int width, int height, int colour, int mode);
+
+    /** Fills the whole clip with an opaque colour. */
+    public native void t(int colour);
+
+    /** Draws a horizontal line of length pixels, from (x, y) to the right. */
+    public native void ma(int x, int y, int length, int colour, int mode);
+
+    /** Draws a vertical line of length pixels, from (x, y) down. */
+    public native void IA(int x, int y, int length, int colour, int mode);
+
+    /** Draws a line one pixel wide, both ends included. */
+    public native void A(int x0, int y0, int x1, int y1, int colour, int mode);
+
+    /** Fills a circle. */
+    public native void ZA(int centreX, int centreY, int radius, int colour, int mode);
+
+    /** Stretches a mask of maskWidth bytes a row over a rectangle: colour0 where it is 0, colour1 elsewhere. */
+    public native void K(int x, int y, int width, int height, int colour0, int colour1, byte[] mask, int maskWidth,
+            int mode);
+
+    /** Fills the spans of a mask placed at (x, y) with an opaque colour. */
+    public native void ra(int colour, va mask, int x, int y);
+
+    /** Draws the part of a line that lies inside a mask placed at (maskX, maskY). */
+    public native void NA(int x0, int y0, int x1, int y1, int colour, int mode, va mask, int maskX, int maskY);
+
+    /** Returns a rectangle of the target row by row, ignoring the clip; pixels outside the target read as 0. */
+    public native int[] sa(int x, int y, int width, int height);
+
+    /** Copies pixels[offset + row*scanline + column] into a rectangle of the target, without clip or blending. */
+    public native void f(int x, int y, int width, int height, int[] pixels, int offset, int scanline);
+
+    /** Does nothing. */
+    public native void PA(int unused1, int unused2, int unused3, int unused4, int unused5);
+
+    /** Returns the bytes in use in all pools. */
+    public native int pa();
+
+    /** Returns the number of triangles handed to the rasterizer since the last call. */
+    public native int OA();
+
+    /** Returns the number of models drawn since the last call. */
+    public native int Y();
+}

@@ -1,0 +1,71 @@
+#include "jni/frame.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "util/exceptions.h"
+
+namespace velk {
+namespace {
+
+constexpr const char* RUNTIME_EXCEPTION = "java/lang/RuntimeException";
+
+struct deferral {
+    void (*destroy)(void*);
+    void* object;
+};
+
+// Never destroyed: a Java thread may still be drawing while the process exits.
+auto& held = *new std::vector<const void*>;
+auto& deferred = *new std::vector<deferral>;
+
+}  // namespace
+
+void frame::run(JNIEnv* env, body work, void* context) {
+    faultguard guard;
+    frame java(env, guard, work, context);
+    const u32 fault = guard.run(attempt, &java);
+    if (fault != FAULT_NONE) java.throwjava(RUNTIME_EXCEPTION, translatesystemexception(fault));
+    if (java.holds > 0 || !deferred.empty()) java.finish();
+}
+
+void frame::attempt(void* self) noexcept {
+    frame& java = *static_cast<frame*>(self);
+    try {
+        java.work(java, java.context);
+    } catch (const Exception& failure) {
+        java.throwjava(failure.javaclass, failure.message.c_str());
+    } catch (const pendingexception&) {
+        // Java has it already.
+    } catch (...) {
+        java.throwjava(RUNTIME_EXCEPTION, UNNAMED_FAILURE);
+    }
+}
+
+void frame::throwjava(const char* javaclass, const char* message) const {
+    const jvm& java = *this;
+    if (java->ExceptionCheck()) return;
+    if (jclass type = java->FindClass(javaclass)) java->ThrowNew(type, message);
+}
+
+void frame::finish() const {
+    held.resize(held.size() - holds);
+    while (!nested() && !deferred.empty()) {
+        const deferral last = deferred.back();
+        deferred.pop_back();
+        last.destroy(last.object);
+    }
+}
+
+void frame::hold(const void* object) {
+    const auto outerend = held.end() - std::ptrdiff_t(holds);
+    if (std::find(held.begin(), outerend, object) != outerend) throw IllegalStateException("object in use");
+    held.push_back(object);
+    holds++;
+}
+
+bool frame::isheld(const void* object) { return std::ranges::find(held, object) != held.end(); }
+
+void frame::defer(void (*destroy)(void*), void* object) { deferred.push_back({destroy, object}); }
+
+}  // namespace velk

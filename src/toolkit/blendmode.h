@@ -1,0 +1,13 @@
+#pragma once
+
+#include "util/types.h"
+
+namespace velk {
+
+// How a colour or a sprite's pixel meets the target. Modes come from Java as they are, so any other value may turn up.
+constexpr i32 BLEND_OPAQUE = 0, BLEND_TRANSPARENT = 1, BLEND_ADDITIVE = 2;
+constexpr i32 BLEND_MODES = 3;
+
+constexpr bool isblendmode(i32 mode) { return mode >= 0 && mode < BLEND_MODES; }
+
+}  // namespace velk

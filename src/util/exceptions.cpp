@@ -1,0 +1,11 @@
+#include "util/exceptions.h"
+
+namespace velk {
+
+void thrownull() { throw NullPointerException(); }
+
+void throwargument(const char* name, const char* fault) {
+    throw IllegalArgumentException(std::string(name) + ' ' + fault);
+}
+
+}  // namespace velk

@@ -1,0 +1,37 @@
+// Java finalizes objects in any order, so a pointer from one native object to another must notice the other's end.
+#pragma once
+
+#include <memory>
+
+#include "util/exceptions.h"
+#include "util/types.h"
+
+namespace velk {
+
+class linkable : immovable {
+protected:
+    linkable() = default;
+    ~linkable() { *cell = nullptr; }
+
+private:
+    template <class T>
+    friend class link;
+    std::shared_ptr<linkable*> cell = std::make_shared<linkable*>(this);
+};
+
+// A pointer that turns null when its object goes. Following a null link throws NullPointerException.
+template <class T>
+class link {
+public:
+    link() = default;
+    link(T& object) : cell(static_cast<const linkable&>(object).cell) {}
+
+    T* get() const { return cell ? static_cast<T*>(*cell) : nullptr; }
+    T& operator*() const { return required(get()); }
+    T* operator->() const { return &**this; }
+
+private:
+    std::shared_ptr<linkable*> cell;
+};
+
+}  // namespace velk
