@@ -1,7 +1,7 @@
 import java.awt.Color;
 import java.util.Random;
 
-/** A big wheel by a lake at dusk, made of the toolkit's 2D primitives. A frame depends only on its time and size. */
+/** A big wheel by a lake at dusk, made of 2D primitives and triangles. A frame depends only on its time and size. */
 final class Scene {
     private static final int STARS = 140;
     private static final int HALO_RINGS = 24;
@@ -14,12 +14,14 @@ final class Scene {
     private static final int WATER = 0x70102048;
 
     private final w toolkit;
+    private final k context = new k();
     private int width;
     private int height;
     private int horizon;
 
     Scene(w toolkit) {
         this.toolkit = toolkit;
+        context.ya(toolkit, 0, 0);
     }
 
     /** Draws the frame at this time into the toolkit's target, whose size is width by height. */
@@ -72,8 +74,8 @@ final class Scene {
     private void drawWheel(double seconds, int hubX, int hubY, int radius) {
         int cabinSize = radius / 14;
         double step = 2 * Math.PI / CABINS;
-        toolkit.A(hubX, hubY, hubX - radius / 2, horizon, STEEL, w.BLEND_OPAQUE);
-        toolkit.A(hubX, hubY, hubX + radius / 2, horizon, STEEL, w.BLEND_OPAQUE);
+        context.q(toolkit, hubX, hubY, hubX - radius / 2, horizon, STEEL, cabinSize / 2, 0);
+        context.q(toolkit, hubX, hubY, hubX + radius / 2, horizon, STEEL, cabinSize / 2, 0);
         for (int cabin = 0; cabin < CABINS; cabin++) {
             double angle = 0.1 + seconds / 5 + cabin * step;
             int x = hubX + (int) (radius * Math.cos(angle));
@@ -81,6 +83,9 @@ final class Scene {
             int nextX = hubX + (int) (radius * Math.cos(angle + step));
             int nextY = hubY + (int) (radius * Math.sin(angle + step));
             int colour = Color.HSBtoRGB((float) cabin / CABINS, 0.6f, 1);
+            if (cabin % 2 == 0) {
+                context.YA(hubX, hubY, x, y, nextX, nextY, NEAR_HILLS, colour, colour);
+            }
             toolkit.A(hubX, hubY, x, y, withAlpha(STEEL, 0x80), w.BLEND_TRANSPARENT);
             toolkit.A(x, y, nextX, nextY, STEEL, w.BLEND_OPAQUE);
             toolkit.ZA(x, y + cabinSize, 2 * cabinSize, withAlpha(colour, 0x38), w.BLEND_TRANSPARENT);

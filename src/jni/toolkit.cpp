@@ -6,6 +6,7 @@
 #include "jni/javacallbacks.h"
 #include "jni/peer.h"
 #include "peers/w.h"
+#include "raster/triangles.h"
 
 using namespace velk;
 
@@ -45,6 +46,7 @@ void JNICALL Java_w_PA(JNIEnv* env, jobject self, jint, jint, jint, jint, jint) 
 // ---- Counters ----
 
 jint JNICALL Java_w_pa(JNIEnv* /*env*/, jobject /*self*/) { return jint(memoryinuse); }
+jint JNICALL Java_w_OA(JNIEnv* /*env*/, jobject /*self*/) { return jint(std::exchange(trianglecount, 0)); }
 
 // ---- Target and clip ----
 

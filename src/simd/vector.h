@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "simd/quad.h"
 #include "util/types.h"
 
 #ifdef __AVX2__
@@ -27,7 +28,6 @@ using u32v = u32 __attribute__((vector_size(sizeof(native))));
 using i32v = i32 __attribute__((vector_size(sizeof(native))));
 using u16v = u16 __attribute__((vector_size(sizeof(native))));
 using i16v = i16 __attribute__((vector_size(sizeof(native))));
-using f32v = float __attribute__((vector_size(sizeof(native))));
 
 // ---- Arithmetic ----
 
@@ -43,6 +43,50 @@ inline i16v max(i16v a, i16v b) { return i16v(VELK_INTRINSIC(max_epi16)(native(a
 
 // min(a + b, 255) in every byte
 inline u32v addbytes(u32v a, u32v b) { return u32v(VELK_INTRINSIC(adds_epu8)(native(a), native(b))); }
+
+// min(a, b) in every byte
+inline u16v minbytes(u16v a, u16v b) { return u16v(VELK_INTRINSIC(min_epu8)(native(a), native(b))); }
+
+// max(a - b, 0)
+inline u16v subtractwords(u16v a, u16v b) { return u16v(VELK_INTRINSIC(subs_epu16)(native(a), native(b))); }
+
+// low * a + high * b, of each lane's two signed words
+inline u32v weighwords(u16v words, u16 a, u16 b) {
+    return u32v(VELK_INTRINSIC(madd_epi16)(native(words), native(splat(a | b << 16))));
+}
+
+// ---- Words within lanes ----
+
+inline u16v splatpair(u16 low, u16 high) { return u16v(splat(low | u32(high) << 16)); }
+
+// The low words of a quad's first two lanes, in every lane.
+inline u16v splatpair(i32x4 quad) {
+    const __m128i pair = _mm_shufflelo_epi16(__m128i(quad), _MM_SHUFFLE(2, 0, 2, 0));
+#ifdef __AVX2__
+    return u16v(_mm256_broadcastd_epi32(pair));
+#else
+    return u16v(_mm_unpacklo_epi64(pair, pair));
+#endif
+}
+
+// Each lane's high word, in both its words.
+inline u16v highwords(u16v v) {
+#ifdef __AVX2__
+    return __builtin_shufflevector(v, v, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15);
+#else
+    constexpr int ODD_WORDS = _MM_SHUFFLE(3, 3, 1, 1);
+    return u16v(_mm_shufflehi_epi16(_mm_shufflelo_epi16(native(v), ODD_WORDS), ODD_WORDS));
+#endif
+}
+
+// Each lane saturated to a signed word, in both its words.
+inline i16v saturatedwords(i32v v) {
+    const native packed = VELK_INTRINSIC(packs_epi32)(native(v), native(v));
+    return i16v(VELK_INTRINSIC(unpacklo_epi16)(packed, packed));
+}
+
+// Each lane's value, which must fit a word, in both its words.
+inline u16v bothwords(i32v v) { return u16v(v | v << 16); }
 
 // ---- Channels ----
 
@@ -63,7 +107,13 @@ inline u32v joinhigh(channels c) { return u32v(c.br >> 8 | (c.ga & 0xFF00)); }
 inline channels operator+(channels a, channels b) { return {a.br + b.br, a.ga + b.ga}; }
 inline channels operator*(channels a, channels b) { return {a.br * b.br, a.ga * b.ga}; }
 inline channels operator*(channels a, u16v b) { return {a.br * b, a.ga * b}; }
+inline channels operator&(channels a, u16v mask) { return {a.br & mask, a.ga & mask}; }
 inline channels operator>>(channels a, int count) { return {a.br >> count, a.ga >> count}; }
+inline channels mulhigh(channels a, channels b) { return {mulhigh(a.br, b.br), mulhigh(a.ga, b.ga)}; }
+inline channels mulhigh(channels a, u16v b) { return mulhigh(a, {b, b}); }
+
+// Each pixel's alpha, in both words of its lane.
+inline u16v alphawords(channels c) { return highwords(c.ga); }
 
 // ---- Memory ----
 
@@ -97,6 +147,27 @@ inline void store(u32* to, u32v v, part extent) {
     _mm256_maskstore_epi32(reinterpret_cast<int*>(to), native(inside(extent)), native(v));
 }
 
+// Stores only the lanes in which `skip` is 0.
+inline void storeunless(i32v skip, u32* to, u32v v, whole /*extent*/) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), native(~skip), native(v));
+}
+
+inline void storeunless(i32v skip, u32* to, u32v v, part extent) {
+    storeunless(skip | ~inside(extent), to, v, whole{});
+}
+
+// table[index] in every lane; a byte fills all four of its lane. Eight broadcast loads beat the gather instruction.
+template <class T>
+inline u32v lookup(const T* table, u32v index) {
+    asm("" : "+m"(index));  // reading the lanes back from memory is cheaper than extracting them
+    const auto at = [&](int lane) {
+        return sizeof(T) == 1 ? _mm256_set1_epi8(char(table[index[lane]])) : _mm256_set1_epi32(int(table[index[lane]]));
+    };
+    const auto pair = [&](int lane) { return _mm256_blend_epi32(at(lane), at(lane + 1), 0b10101010); };
+    const auto quad = [&](int lane) { return _mm256_blend_epi32(pair(lane), pair(lane + 2), 0b11001100); };
+    return u32v(_mm256_blend_epi32(quad(0), quad(4), 0b11110000));
+}
+
 #else
 
 constexpr i32v LANE_INDEX = {0, 1, 2, 3};
@@ -117,6 +188,18 @@ inline void store(u32* to, u32v v, part extent) {
         case 3: std::memcpy(to, &v, 3 * sizeof(u32)); break;
         default: store(to, v, whole{});
     }
+}
+
+template <class Extent>
+inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
+    store(to, (load(to, extent) & u32v(skip)) | (v & ~u32v(skip)), extent);
+}
+
+template <class T>
+inline u32v lookup(const T* table, u32v index) {
+    asm("" : "+m"(index));
+    const u32v found = {table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+    return sizeof(T) == 1 ? u32v(bothwords(i32v(found)) * 0x101) : found;
 }
 
 #endif

@@ -20,20 +20,24 @@ inline u64 pixelcount(i32 width, i32 height) {
 class targetimage : public linkable {
 public:
     // On the heap, all pixels 0.
-    targetimage(i32 width, i32 height) : width(width), height(height), owned(pixelcount(width, height)) {}
+    targetimage(i32 width, i32 height)
+        : width(width), height(height), owned(pixelcount(width, height)), unpooled(owned.data()) {}
     // In a pool, not cleared.
     targetimage(memorymanager& pool, i32 width, i32 height)
         : width(width), height(height), pooled(pool.allocate<u32>(pixelcount(width, height))) {}
+    // Over pixels that the caller keeps alive.
+    targetimage(u32* pixels, i32 width, i32 height) : width(width), height(height), unpooled(pixels) {}
 
     // Without an address or a size once the pool is gone.
     surface pixels() const {
-        u32* const data = owned.data() ? owned.data() : pooled.data();
+        u32* const data = unpooled ? unpooled : pooled.data();
         return data ? surface{data, width, height, width} : surface{};
     }
 
 private:
     i32 width, height;
     fixedarray<u32> owned;
+    u32* unpooled = nullptr;  // owned or borrowed
     allocatedarray<u32> pooled;
 };
 

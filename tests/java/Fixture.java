@@ -104,6 +104,12 @@ abstract class Fixture {
         return made;
     }
 
+    final k newContext(w owner, int faces, int points) {
+        k made = own(new k(), k::p);
+        made.ya(owner, faces, points);
+        return made;
+    }
+
     final qa newMatrix() {
         qa made = own(new qa(), qa::p);
         made.pa();

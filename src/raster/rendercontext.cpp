@@ -1,0 +1,53 @@
+#include "raster/rendercontext.h"
+
+#include <cstdlib>
+
+#include "raster/triangles.h"
+
+namespace velk {
+namespace {
+
+i32 capacity(i32 requested, const char* name) {
+    requiresize(requested, name);
+    return requested;
+}
+
+}  // namespace
+
+rendercontext::rendercontext(velk::toolkit& owner, i32 faces, i32 points)
+    : toolkit(owner),
+      facecapacity(std::min(capacity(faces, "faceCapacity"), MAX_FACECAPACITY)),
+      pointcapacity(capacity(points, "pointCapacity")),
+      points(pointcapacity),
+      pointheights(pointcapacity),
+      particles(MAX_PARTICLES),
+      faceflags(facecapacity),
+      found(facecapacity + MAX_PARTICLES),
+      buckets(found.size()),
+      prioritylists(found.size()) {}
+
+void rendercontext::drawthickline(const velk::toolkit& tk, i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, i32 width) {
+    const i32 dx = wrapsub(x1, x0), dy = wrapsub(y1, y0);
+    const i64 length = std::max(std::abs(i64(dx)), std::abs(i64(dy)));
+    if (length == 0) return;
+
+    // The direction in 16.16, its larger component 1; then a quarter turn from it, the line's width long.
+    const i32 nx = i32((dx << 16) / length), ny = i32((dy << 16) / length);
+    const i32 acrossx = wrapmul(ny > nx ? wrapneg(ny) : ny, width),
+              acrossy = wrapmul(ny > nx ? nx : wrapneg(nx), width);
+
+    const rect clip = tk.clip();
+    const auto side = [](i32 from, i32 across, bool near) {
+        return float(near ? wrapadd(from, across >> 17) : wrapsub(from, wrapadd(across, 1) >> 17));
+    };
+    const auto corner = [&](i32 x, i32 y, bool near) {
+        return screenpoint{side(wrapsub(y, clip.top), acrossy, near), side(wrapsub(x, clip.left), acrossx, near)};
+    };
+    rasterstate.colour[0] = colour;
+    rasterstate.vertex = {corner(x0, y0, true), corner(x0, y0, false), corner(x1, y1, false)};
+    drawtriangle(&tri::tri_flat, rasterstate);
+    rasterstate.vertex = {corner(x0, y0, true), corner(x1, y1, false), corner(x1, y1, true)};
+    drawtriangle(&tri::tri_flat, rasterstate);
+}
+
+}  // namespace velk
