@@ -15,6 +15,8 @@ final class Scene {
 
     private final w toolkit;
     private final k context = new k();
+    private final g pool = new g();
+    private final Panel panel;
     private int width;
     private int height;
     private int horizon;
@@ -22,6 +24,8 @@ final class Scene {
     Scene(w toolkit) {
         this.toolkit = toolkit;
         context.ya(toolkit, 0, 0);
+        pool.TA(toolkit, 1 << 20);
+        panel = new Panel(toolkit, pool);
     }
 
     /** Draws the frame at this time into the toolkit's target, whose size is width by height. */
@@ -38,6 +42,7 @@ final class Scene {
         drawWheel(seconds, width * 3 / 10, horizon * 11 / 20, horizon / 3);
         toolkit.va();
         drawLake(seconds);
+        panel.draw(seconds, "velk", "a software renderer", width + " x " + height);
     }
 
     private void drawSky(double seconds) {

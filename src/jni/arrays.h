@@ -80,6 +80,26 @@ using javaarray = arrayholder<T, copied>;
 template <class T>
 using criticalarray = arrayholder<T, pinned>;
 
+// The length of an array of arrays or of peers, which must not be null.
+inline i32 rowcount(const jvm& java, jobjectArray rows) {
+    if (!rows) thrownull();
+    return java->GetArrayLength(rows);
+}
+
+// A copy of one row of an array of arrays.
+template <class T>
+class javarow {
+public:
+    javarow(const jvm& java, jobjectArray rows, i32 index)
+        : row(java, java->GetObjectArrayElement(rows, index)), elements(java, row.get()) {}
+
+    operator std::span<T>() const { return elements; }
+
+private:
+    localref<jarray> row;
+    javaarray<T> elements;
+};
+
 // Writes the first elements of a caller's result array.
 inline void writeints(const jvm& java, jintArray array, std::initializer_list<i32> values, const char* name) {
     const criticalarray<i32> out(java, array);

@@ -7,6 +7,7 @@
 #include "jni/peer.h"
 #include "peers/w.h"
 #include "raster/triangles.h"
+#include "sprite/sprite.h"
 
 using namespace velk;
 
@@ -55,6 +56,14 @@ void JNICALL Java_w_e(JNIEnv* env, jobject self, jobject target) {
         const canvas* const c = optionalpeer<canvas>(java, target);
         tk.settarget(c ? &c->backbuffer() : nullptr);
     });
+}
+
+void JNICALL Java_w_ea(JNIEnv* env, jobject self, jobject target) {
+    method<toolkit>(env, self, [=](toolkit& tk, frame& java) { native<sprite_24>(java, target).becometarget(tk); });
+}
+
+void JNICALL Java_w_N(JNIEnv* env, jobject self, jobject target) {
+    method<toolkit>(env, self, [=](toolkit& tk, frame& java) { native<sprite_32>(java, target).becometarget(tk); });
 }
 
 void JNICALL Java_w_va(JNIEnv* env, jobject self) {
@@ -235,6 +244,26 @@ void JNICALL Java_w_A(JNIEnv* env, jobject self, jint x0, jint y0, jint x1, jint
 
 void JNICALL Java_w_ZA(JNIEnv* env, jobject self, jint cx, jint cy, jint radius, jint colour, jint mode) {
     method<toolkit>(env, self, [=](toolkit& tk) { tk.fillcircle(cx, cy, radius, colour, mode); });
+}
+
+void JNICALL Java_w_K(JNIEnv* env, jobject self, jint x, jint y, jint width, jint height, jint colour0, jint colour1,
+                      jbyteArray mask, jint maskwidth, jint mode) {
+    method<toolkit>(env, self, [=](toolkit& tk, frame& java) {
+        tk.drawmask(x, y, width, height, {u32(colour0), u32(colour1)}, criticalarray<const u8>(java, mask), maskwidth,
+                    mode);
+    });
+}
+
+void JNICALL Java_w_ra(JNIEnv* env, jobject self, jint colour, jobject mask, jint x, jint y) {
+    method<toolkit>(env, self,
+                    [=](toolkit& tk, frame& java) { tk.fillspans(colour, native<spanmask>(java, mask).at(x, y)); });
+}
+
+void JNICALL Java_w_NA(JNIEnv* env, jobject self, jint x0, jint y0, jint x1, jint y1, jint colour, jint mode,
+                       jobject mask, jint mx, jint my) {
+    method<toolkit>(env, self, [=](toolkit& tk, frame& java) {
+        tk.linemasked(x0, y0, x1, y1, colour, mode, native<spanmask>(java, mask).at(mx, my));
+    });
 }
 
 // ---- Pixel copies, which know the target's edges but not the clip ----

@@ -24,10 +24,17 @@ namespace velk::VELK_ISA {
 using native = decltype(VELK_INTRINSIC(set1_epi32)(0));
 constexpr i32 LANES = sizeof(native) / sizeof(u32);
 
+using u8v = u8 __attribute__((vector_size(sizeof(native))));
 using u32v = u32 __attribute__((vector_size(sizeof(native))));
 using i32v = i32 __attribute__((vector_size(sizeof(native))));
 using u16v = u16 __attribute__((vector_size(sizeof(native))));
 using i16v = i16 __attribute__((vector_size(sizeof(native))));
+
+#ifdef __AVX2__
+constexpr i32v LANE_INDEX = {0, 1, 2, 3, 4, 5, 6, 7};
+#else
+constexpr i32v LANE_INDEX = {0, 1, 2, 3};
+#endif
 
 // ---- Arithmetic ----
 
@@ -105,6 +112,7 @@ inline u32v join(channels c) { return u32v(c.br | c.ga << 8); }
 inline u32v joinhigh(channels c) { return u32v(c.br >> 8 | (c.ga & 0xFF00)); }
 
 inline channels operator+(channels a, channels b) { return {a.br + b.br, a.ga + b.ga}; }
+inline channels operator-(channels a, channels b) { return {a.br - b.br, a.ga - b.ga}; }
 inline channels operator*(channels a, channels b) { return {a.br * b.br, a.ga * b.ga}; }
 inline channels operator*(channels a, u16v b) { return {a.br * b, a.ga * b}; }
 inline channels operator&(channels a, u16v mask) { return {a.br & mask, a.ga & mask}; }
@@ -133,11 +141,37 @@ inline u32v load(const u32* from, whole /*extent*/) {
 
 inline void store(u32* to, u32v v, whole /*extent*/) { std::memcpy(to, &v, sizeof v); }
 
-#ifdef __AVX2__
-
-constexpr i32v LANE_INDEX = {0, 1, 2, 3, 4, 5, 6, 7};
-
+inline i32v inside(whole /*extent*/) { return ~i32v{}; }
 inline i32v inside(part extent) { return i32v(splat(extent.count)) > LANE_INDEX; }
+
+// Bytes, one in each lane.
+inline u32v widenbytes(u64 bytes) {
+    const __m128i packed = _mm_set_epi64x(0, i64(bytes));
+#ifdef __AVX2__
+    return u32v(_mm256_cvtepu8_epi32(packed));
+#else
+    return u32v(_mm_unpacklo_epi16(_mm_unpacklo_epi8(packed, __m128i{}), __m128i{}));
+#endif
+}
+
+template <int COUNT>
+inline u64 readbytes(const u8* from) {
+    u64 bytes = 0;
+    std::memcpy(&bytes, from, COUNT);
+    return bytes;
+}
+
+inline u32v load(const u8* from, whole /*extent*/) { return widenbytes(readbytes<LANES>(from)); }
+
+// Two reads that overlap cover any count up to twice their size.
+inline u32v load(const u8* from, part extent) {
+    const i32 n = extent.count;
+    if (n == LANES) return load(from, whole{});
+    if (n >= 4) return widenbytes(readbytes<4>(from) | readbytes<4>(from + n - 4) << 8 * (n - 4));
+    return widenbytes(n == 1 ? from[0] : readbytes<2>(from) | readbytes<2>(from + n - 2) << 8 * (n - 2));
+}
+
+#ifdef __AVX2__
 
 inline u32v load(const u32* from, part extent) {
     return u32v(_mm256_maskload_epi32(reinterpret_cast<const int*>(from), native(inside(extent))));
@@ -148,12 +182,9 @@ inline void store(u32* to, u32v v, part extent) {
 }
 
 // Stores only the lanes in which `skip` is 0.
-inline void storeunless(i32v skip, u32* to, u32v v, whole /*extent*/) {
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), native(~skip), native(v));
-}
-
-inline void storeunless(i32v skip, u32* to, u32v v, part extent) {
-    storeunless(skip | ~inside(extent), to, v, whole{});
+template <class Extent>
+inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), native(~skip & inside(extent)), native(v));
 }
 
 // table[index] in every lane; a byte fills all four of its lane. Eight broadcast loads beat the gather instruction.
@@ -169,8 +200,6 @@ inline u32v lookup(const T* table, u32v index) {
 }
 
 #else
-
-constexpr i32v LANE_INDEX = {0, 1, 2, 3};
 
 inline u32v load(const u32* from, part extent) {
     switch (extent.count) {

@@ -125,6 +125,18 @@ void toolkit::line(i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, i32 mode) const {
     brush(*this, colour, mode).line(x0, y0, x1, y1, [](i64 /*x*/, i64 /*y*/) { return true; });
 }
 
+void toolkit::linemasked(i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, i32 mode, const placedmask& mask) const {
+    const rect area = clip();
+    brush(*this, colour, mode).line(x0, y0, x1, y1, [&](i64 x, i64 y) {
+        return mask.cut(area, i32(y)).holdscolumn(x);
+    });
+}
+
+void toolkit::fillspans(u32 colour, const placedmask& mask) const {
+    const brush paint(*this, colour, BLEND_OPAQUE);
+    mask.foreachspan(clip(), [&](const rect& span) { paint.fill(span.left, span.top, span.width(), 1); });
+}
+
 void toolkit::fillcircle(i32 cx, i32 cy, i32 radius, u32 colour, i32 mode) const {
     const brush paint(*this, colour, mode);
     const i64 r = std::abs(i64(radius));

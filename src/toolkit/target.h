@@ -26,16 +26,18 @@ public:
     targetimage(memorymanager& pool, i32 width, i32 height)
         : width(width), height(height), pooled(pool.allocate<u32>(pixelcount(width, height))) {}
     // Over pixels that the caller keeps alive.
-    targetimage(u32* pixels, i32 width, i32 height) : width(width), height(height), unpooled(pixels) {}
+    targetimage(u32* pixels, i32 width, i32 height) : targetimage(surface{pixels, width, height, width}) {}
+    explicit targetimage(const surface& pixels)
+        : width(pixels.width), height(pixels.height), pitch(pixels.pitch), unpooled(pixels.data) {}
 
     // Without an address or a size once the pool is gone.
     surface pixels() const {
         u32* const data = unpooled ? unpooled : pooled.data();
-        return data ? surface{data, width, height, width} : surface{};
+        return data ? surface{data, width, height, pitch} : surface{};
     }
 
 private:
-    i32 width, height;
+    i32 width, height, pitch = width;
     fixedarray<u32> owned;
     u32* unpooled = nullptr;  // owned or borrowed
     allocatedarray<u32> pooled;

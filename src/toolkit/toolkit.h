@@ -12,6 +12,7 @@
 #include "toolkit/blendmode.h"
 #include "toolkit/callbacks.h"
 #include "toolkit/memorypool.h"
+#include "toolkit/spanmask.h"
 #include "toolkit/target.h"
 #include "toolkit/texturecache.h"
 
@@ -74,6 +75,13 @@ public:
     void vline(i32 x, i32 y, i64 length, u32 colour, i32 mode) const;
     void line(i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, i32 mode) const;
     void fillcircle(i32 cx, i32 cy, i32 radius, u32 colour, i32 mode) const;
+
+    void fillspans(u32 colour, const placedmask& mask) const;
+    void linemasked(i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, i32 mode, const placedmask& mask) const;
+    // Stretches rows of bytes over a rectangle: colour 0 where a byte is 0, colour 1 elsewhere. Defined with the
+    // sprites.
+    void drawmask(i32 x, i32 y, i32 w, i32 h, const std::array<u32, 2>& colours, std::span<const u8> mask,
+                  i32 maskwidth, i32 mode) const;
 
     const std::unique_ptr<callbacks> client;
     const std::unique_ptr<texturecache> textures;  // null without a texture source

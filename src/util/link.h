@@ -11,12 +11,21 @@ namespace velk {
 class linkable : immovable {
 protected:
     linkable() = default;
-    ~linkable() { *cell = nullptr; }
+    ~linkable() {
+        if (cell) *cell = nullptr;
+    }
 
 private:
     template <class T>
     friend class link;
-    std::shared_ptr<linkable*> cell = std::make_shared<linkable*>(this);
+
+    // Made for the first link, so that an object nobody links to costs no allocation.
+    const std::shared_ptr<linkable*>& sharedcell() {
+        if (!cell) cell = std::make_shared<linkable*>(this);
+        return cell;
+    }
+
+    std::shared_ptr<linkable*> cell;
 };
 
 // A pointer that turns null when its object goes. Following a null link throws NullPointerException.
@@ -24,7 +33,7 @@ template <class T>
 class link {
 public:
     link() = default;
-    link(T& object) : cell(static_cast<const linkable&>(object).cell) {}
+    link(T& object) : cell(static_cast<linkable&>(object).sharedcell()) {}
 
     T* get() const { return cell ? static_cast<T*>(*cell) : nullptr; }
     T& operator*() const { return required(get()); }

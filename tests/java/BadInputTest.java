@@ -18,18 +18,20 @@ class BadInputTest extends Fixture {
     private static final int TEXELS = 128 * 128;
 
     /** Constructors, finalizers, the process-wide counters, and a method that does nothing. */
-    private static final Set<String> NEED_NO_PEER =
-            Set.of("w.W", "b.FA", "g.TA", "qa.pa", "w.p", "b.p", "g.p", "g.IA", "qa.p", "w.pa", "w.OA", "w.Y", "g.T");
-    private static final Set<String> NEED_SPRITES_OR_MASKS = Set.of("w.ea", "w.N", "w.K", "w.ra", "w.NA");
+    private static final Set<String> NEED_NO_PEER = Set.of(
+            "w.W", "b.FA", "g.TA", "qa.pa", "ca.n", "ca.e", "ca.ma", "v.V", "v.ta", "v.OA", "q.DA", "ra.va", "ga.X",
+            "w.p", "b.p", "g.p", "g.IA", "qa.p", "ca.p", "v.p", "q.p", "ra.p", "ga.p",
+            "w.pa", "w.OA", "w.Y", "g.T");
 
     private final qa matrix = newMatrix();
 
     @TestFactory
     Stream<DynamicTest> everyMethodOfAnUnboundPeerRaises() {
-        Stream<Method> methods = Stream.of(w.class, b.class, g.class, qa.class)
+        Stream<Method> methods = Stream
+                .of(w.class, b.class, g.class, qa.class, ca.class, v.class, q.class, ra.class, ga.class)
                 .flatMap(type -> Stream.of(type.getDeclaredMethods()))
                 .filter(method -> Modifier.isNative(method.getModifiers()))
-                .filter(method -> !NEED_NO_PEER.contains(name(method)) && !NEED_SPRITES_OR_MASKS.contains(name(method)))
+                .filter(method -> !NEED_NO_PEER.contains(name(method)))
                 .sorted(Comparator.comparing(BadInputTest::name));
         return DynamicTest.stream(methods, BadInputTest::name, method -> assertMissing(() -> callUnbound(method)));
     }
@@ -101,7 +103,10 @@ class BadInputTest extends Fixture {
 
     /** The arguments are sound, so that only the receiver can be at fault. */
     private void callUnbound(Method method) throws Throwable {
-        Map<Class<?>, Object> sound = Map.of(boolean.class, false, b.class, canvas, g.class, pool, qa.class, matrix);
+        Map<Class<?>, Object> sound = Map.of(boolean.class, false, b.class, canvas, g.class, pool, qa.class, matrix,
+                ca.class, AnySprite.Depth.RGB.holding(this, pool, noise(1), 1).peer(),
+                v.class, AnySprite.Depth.ARGB.holding(this, pool, noise(1), 1).peer(),
+                va.class, PlainMask.seeded(this).bind(this));
         Object[] arguments = Stream.of(method.getParameterTypes())
                 .map(type -> type.isArray() ? Array.newInstance(type.getComponentType(), TEXELS)
                         : sound.getOrDefault(type, type.isPrimitive() ? (Object) (byte) 1 : null))

@@ -1,3 +1,5 @@
+import java.util.function.IntUnaryOperator;
+
 /** The 2D primitives a pixel at a time, in arithmetic wide enough that nothing overflows. */
 final class PlainPainter {
     /** Tells which pixels a primitive covers. */
@@ -32,6 +34,11 @@ final class PlainPainter {
             result |= channel << shift;
         }
         return result;
+    }
+
+    /** A word from its four bytes, each asked for by its shift. */
+    static int lanes(IntUnaryOperator lane) {
+        return lane.applyAsInt(24) << 24 | lane.applyAsInt(16) << 16 | lane.applyAsInt(8) << 8 | lane.applyAsInt(0);
     }
 
     static Shape rectangle(long left, long top, long width, long height) {
