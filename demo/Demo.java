@@ -25,10 +25,10 @@ public final class Demo {
         }
 
         System.loadLibrary("velk");
-        w toolkit = new w();
-        toolkit.W(null, 0, 0);
+        w toolkit = new TexturedToolkit();
+        toolkit.W(toolkit, 0, 0);
+        Scene scene = new Scene(toolkit);
         try {
-            Scene scene = new Scene(toolkit);
             if (png != null) {
                 Snapshot.write(toolkit, scene, WIDTH, HEIGHT, png);
                 System.out.println("Wrote " + png);
@@ -37,6 +37,7 @@ public final class Demo {
                 System.out.println("Showed " + shown + " frames");
             }
         } finally {
+            scene.free();
             toolkit.p();
         }
     }

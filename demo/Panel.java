@@ -54,4 +54,10 @@ final class Panel {
         emblem.HA(centre + x, centre + y, centre - y, centre + x, centre + y, centre - x,
                 window, 2 * MARGIN, 2 * MARGIN);
     }
+
+    void free() {
+        window.p();
+        emblem.p();
+        text.free();
+    }
 }

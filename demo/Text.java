@@ -45,4 +45,8 @@ final class Text {
             x += ADVANCE;
         }
     }
+
+    void free() {
+        glyphs.p();
+    }
 }

@@ -86,6 +86,15 @@ inline i32 rowcount(const jvm& java, jobjectArray rows) {
     return java->GetArrayLength(rows);
 }
 
+// Refuses an array of arrays that does not start with `count` rows of at least `length` elements.
+inline void requirerows(const jvm& java, jobjectArray rows, i64 count, i64 length, const char* name) {
+    if (rowcount(java, rows) < count) throwargument(name, "too short");
+    for (i32 i = 0; i < count; i++) {
+        const localref<jarray> row(java, java->GetObjectArrayElement(rows, i));
+        if (!row.get() || java->GetArrayLength(row.get()) < length) throwargument(name, "row missing or too short");
+    }
+}
+
 // A copy of one row of an array of arrays.
 template <class T>
 class javarow {

@@ -67,7 +67,16 @@ void setpeer(const jvm& java, jobject peer, std::unique_ptr<T> object) {
     }
 }
 
-// ---- The three shapes of a native method ----
+template <class Work, class T>
+auto invokework(const Work& work, T& object, frame& java) {
+    if constexpr (std::is_invocable_v<Work, T&>) {
+        return work(object);
+    } else {
+        return work(object, java);
+    }
+}
+
+// ---- The shapes of a native method ----
 
 // `make(frame)` returns the new object, which is bound only when it is complete.
 template <class T, class Make>
@@ -78,13 +87,15 @@ void construct(JNIEnv* env, jobject self, Make make) {
 // Runs `work(object)` or `work(object, frame)` on the receiver's native object.
 template <class T, class Work>
 auto method(JNIEnv* env, jobject self, Work work) {
-    return enter(env, [self, work](frame& java) {
-        T& object = native<T>(java, self);
-        if constexpr (std::is_invocable_v<Work, T&>) {
-            return work(object);
-        } else {
-            return work(object, java);
-        }
+    return enter(env, [self, work](frame& java) { return invokework(work, native<T>(java, self), java); });
+}
+
+// The same, with the object held.
+template <class T, class Work>
+auto heldmethod(JNIEnv* env, jobject self, Work work) {
+    return method<T>(env, self, [work](T& object, frame& java) {
+        java.hold(&object);
+        return invokework(work, object, java);
     });
 }
 

@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "ground/overheadmap.h"
+#include "jni/arrays.h"
 #include "jni/peer.h"
 #include "peers/k.h"
 #include "raster/triangles.h"
@@ -41,5 +43,23 @@ void JNICALL Java_k_q(JNIEnv* env, jobject self, jobject owner, jint x0, jint y0
                       jint width, jint /*unused*/) {
     method<rendercontext>(env, self, [=](rendercontext& rc, frame& java) {
         rc.drawthickline(native<toolkit>(java, owner), x0, y0, x1, y1, colour, width);
+    });
+}
+
+// ---- Terrain ----
+
+void JNICALL Java_k_W(JNIEnv* env, jobject self, jobject land, jint x, jint z) {
+    heldmethod<rendercontext>(env, self,
+                              [=](rendercontext& rc, frame& java) { held<ground>(java, land).drawtile(rc, x, z); });
+}
+
+void JNICALL Java_k_aa(JNIEnv* env, jobject self, jobject land, jint left, jint top, jint scale, jint x0, jint z0,
+                       jint x1, jint z1, jobjectArray shown) {
+    heldmethod<rendercontext>(env, self, [=](rendercontext& rc, frame& java) {
+        overheadmap map(rc, held<ground>(java, land), left, top, scale, x0, z0, z1);
+        const i64 columns = i64(x1) - x0, rows = i64(z1) - z0;
+        if (columns <= 0 || rows <= 0) return;
+        requirerows(java, shown, columns, rows, "shown");
+        for (i32 i = 0; i < columns; i++) map.drawcolumn(javarow<const u8>(java, shown, i));
     });
 }

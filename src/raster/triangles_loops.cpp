@@ -55,26 +55,26 @@ struct span_shaded {
 template <class Colours, class... Stages, class Source>
 void shaderows(const rasterstate& rs, const outline& shape, Source source) {
     span_shaded<Colours, Source, Stages...> shader = {{rs, shape}, source, {Stages(rs)...}};
-    fillrows(shape, shader);
+    shape.fillrows(shader);
 }
 
 // Each routine is compiled as one function, so that its planes and stages live in registers.
 
 [[gnu::flatten]] void flat(const rasterstate& rs) {
-    const outline shape(rs, sortvertices(rs));
+    const outline shape(rs);
     span_flat shader = {splat(rs.colour[0])};
-    if (shape.visible()) fillrows(shape, shader);
+    if (shape.visible()) shape.fillrows(shader);
 }
 
 template <i32 GROUP, class Stage>
 [[gnu::flatten]] void gouraud(const rasterstate& rs) {
-    const outline shape(rs, sortvertices(rs));
+    const outline shape(rs);
     if (shape.visible()) shaderows<colourplane<colourrule::untextured, GROUP>, Stage>(rs, shape, notexture());
 }
 
 template <class Addressing, class... Stages>
 [[gnu::flatten]] void textured(const rasterstate& rs) {
-    const outline shape(rs, sortvertices(rs));
+    const outline shape(rs);
     if (!shape.visible()) return;
     shaderows<colourplane<colourrule::textured>, Stages...>(rs, shape, onetexture<Addressing>(rs, shape));
 }

@@ -25,6 +25,10 @@ struct texturedesc {
     i32 spare = 0;  // the low half is the texture's HSL colour on the overhead map
     u32 blendtype = TEXBLEND_MODULATE;
     bool wrapu = false, wrapv = false;
+
+    // On terrain: the kinds that can be translucent, and the one among them that takes no tint.
+    bool iswater() const { return kind == 4 || kind == 8; }
+    u8 groundtint() const { return kind == 4 ? 0 : tint; }
 };
 
 struct textureentry {

@@ -68,6 +68,16 @@ public:
     void startheightfog(i32 offset, u32 colour);
     void endheightfog();
 
+    // ---- Textures. These may call the client; without a cache every texture is missing. ----
+
+    const textureentry* texture(u16 id) const { return textures ? textures->get(id) : nullptr; }
+    const texturedesc* finddesc(u16 id) const { return textures ? textures->getdesc(id) : nullptr; }
+    // All zero for a missing texture.
+    texturedesc describe(u16 id) const {
+        const texturedesc* const found = finddesc(id);
+        return found ? *found : texturedesc();
+    }
+
     // ---- 2D primitives, in target pixels ----
 
     void fillrect(i64 x, i64 y, i64 w, i64 h, u32 colour, i32 mode) const;

@@ -21,14 +21,14 @@ class BadInputTest extends Fixture {
     private static final Set<String> NEED_NO_PEER = Set.of(
             "w.W", "b.FA", "g.TA", "qa.pa", "ca.n", "ca.e", "ca.ma", "v.V", "v.ta", "v.OA", "q.DA", "ra.va", "ga.X",
             "w.p", "b.p", "g.p", "g.IA", "qa.p", "ca.p", "v.p", "q.p", "ra.p", "ga.p",
-            "w.pa", "w.OA", "w.Y", "g.T");
+            "fa.i", "fa.p", "w.pa", "w.OA", "w.Y", "g.T");
 
     private final qa matrix = newMatrix();
 
     @TestFactory
     Stream<DynamicTest> everyMethodOfAnUnboundPeerRaises() {
         Stream<Method> methods = Stream
-                .of(w.class, b.class, g.class, qa.class, ca.class, v.class, q.class, ra.class, ga.class)
+                .of(w.class, b.class, g.class, qa.class, ca.class, v.class, q.class, ra.class, ga.class, fa.class)
                 .flatMap(type -> Stream.of(type.getDeclaredMethods()))
                 .filter(method -> Modifier.isNative(method.getModifiers()))
                 .filter(method -> !NEED_NO_PEER.contains(name(method)))
