@@ -15,6 +15,8 @@ final class Camera {
     double yaw;
     /** The row of the target that is level with the eye. */
     int horizon;
+    /** The pixels that one unit covers at a depth of 1. */
+    int scale;
 
     private final w toolkit;
 
@@ -32,7 +34,7 @@ final class Camera {
         z = Landscape.CENTRE - (int) Math.round(ORBIT_RADIUS * Math.cos(yaw));
         matrix.YA(x, -ALTITUDE, z, steps(PITCH), steps(yaw), 0);
 
-        int scale = Math.max(width * 3 / 4, height * 4 / 3);
+        scale = Math.max(width * 3 / 4, height * 4 / 3);
         toolkit.GA(width / 2, height / 2, scale, scale);
         horizon = height / 2 + (int) (scale * Math.tan(PITCH));
     }
@@ -41,7 +43,8 @@ final class Camera {
         matrix.p();
     }
 
-    private static int steps(double radians) {
+    /** Converts an angle to the library's unit. */
+    static int steps(double radians) {
         return (int) Math.round(radians / (2 * Math.PI) * STEPS_PER_TURN);
     }
 }

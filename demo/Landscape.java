@@ -1,6 +1,7 @@
+import java.awt.geom.Line2D;
 import java.util.Arrays;
 
-/** A valley with a lake and a level meadow, as a ground. The toolkit's sun is baked in when it is built. */
+/** A valley with a lake, a level meadow and a knoll, as a ground. The toolkit's sun is baked in when it is built. */
 final class Landscape {
     static final int TILE = 128;
     static final int TILES = 56;
@@ -9,10 +10,18 @@ final class Landscape {
     /** The ground is level within MEADOW_RADIUS of the fire. */
     static final int FIRE_X = CENTRE - 2 * TILE;
     static final int FIRE_Z = CENTRE - TILE;
-    static final int MEADOW_RADIUS = 480;
+    static final int COTTAGE_X = CENTRE - 4 * TILE;
+    static final int COTTAGE_Z = CENTRE + 2 * TILE;
+    /** The ground is level within KNOLL_RADIUS of the mill, too. */
+    static final int MILL_X = CENTRE - TILE / 2;
+    static final int MILL_Z = CENTRE + 6 * TILE + TILE / 2;
 
+    private static final int MEADOW_RADIUS = 560;
+    private static final int KNOLL_RADIUS = 190;
+    private static final int KNOLL_ALTITUDE = 130;
     private static final int MEADOW_ALTITUDE = 40;
     private static final int HEARTH_RADIUS = 135;
+    private static final int PATH_RADIUS = 40;
     private static final int LAKE_X = CENTRE + 620;
     private static final int LAKE_Z = CENTRE + 420;
     private static final int BEACH_ALTITUDE = 16;
@@ -20,7 +29,9 @@ final class Landscape {
     private static final int FIRE_LIFT = 90;
     private static final int FIRE_REACH = 3;
     private static final int FIRE_COLOUR = 0xFF4008;
-    private static final int SHADOW_CELL = 8;
+    /** The same light for models: its position, the distance at which it doubles a colour, and its colour. */
+    private static final int[] FIRE_ON_MODELS = {FIRE_X, -MEADOW_ALTITUDE - FIRE_LIFT, FIRE_Z, 170, 0xFF7020};
+    private static final int SHADOW_CELL = 4;
 
     // A tile is cut into four squares, so that materials change more finely than heights do.
     private static final int HALF = TILE / 2;
@@ -35,7 +46,11 @@ final class Landscape {
 
     final fa ground = new fa();
 
+    private final w toolkit;
+    private final float[] fireIntensity = new float[1];
+
     Landscape(w toolkit, g pool) {
+        this.toolkit = toolkit;
         int[][] heights = new int[TILES + 1][TILES + 1];
         for (int x = 0; x <= TILES; x++) {
             for (int z = 0; z <= TILES; z++) {
@@ -67,9 +82,11 @@ final class Landscape {
         }
     }
 
-    /** Sets the fire's light to what it is at this time. */
+    /** Sets the fire's light, on the ground and on models, to what it is at this time. */
     void flicker(double seconds) {
-        ground.G(new float[] {(float) (0.8 + 0.12 * Math.sin(11 * seconds) + 0.08 * Math.sin(27 * seconds))});
+        fireIntensity[0] = (float) (0.8 + 0.12 * Math.sin(11 * seconds) + 0.08 * Math.sin(27 * seconds));
+        ground.G(fireIntensity);
+        toolkit.WA(1, FIRE_ON_MODELS, fireIntensity);
     }
 
     void free() {
@@ -83,16 +100,19 @@ final class Landscape {
         double hills = 80 + 90 * rough + rim * (330 + 480 * rough);
         double shore = Noise.ramp(Math.hypot(x - LAKE_X, z - LAKE_Z) + 260 * rough, 250, 1050);
         double wild = Noise.ramp(Math.hypot(x - FIRE_X, z - FIRE_Z), MEADOW_RADIUS, MEADOW_RADIUS + 3 * TILE);
-        return Noise.mix(MEADOW_ALTITUDE, Noise.mix(-90, hills, shore), wild);
+        double knoll = Noise.ramp(Math.hypot(x - MILL_X, z - MILL_Z), KNOLL_RADIUS, KNOLL_RADIUS + 2 * TILE);
+        return Noise.mix(KNOLL_ALTITUDE, Noise.mix(MEADOW_ALTITUDE, Noise.mix(-90, hills, shore), wild), knoll);
     }
 
-    private static Material material(int x, int z) {
+    static Material material(int x, int z) {
         double altitude = altitude(x, z);
         double patch = Noise.fractal(x / 300.0, z / 300.0, TILES, 2);
         if (altitude < BEACH_ALTITUDE) {
             return altitude < 0 ? Material.WATER : Material.SAND;
         }
-        if (Math.hypot(x - FIRE_X, z - FIRE_Z) < HEARTH_RADIUS) {
+        if (Math.hypot(x - FIRE_X, z - FIRE_Z) < HEARTH_RADIUS
+                || Line2D.ptSegDist(FIRE_X, FIRE_Z, COTTAGE_X, COTTAGE_Z, x, z) < PATH_RADIUS
+                || Line2D.ptSegDist(FIRE_X, FIRE_Z, MILL_X, MILL_Z, x + 90 * patch, z) < PATH_RADIUS) {
             return Material.EARTH;
         }
         double bleakness = altitude / ROCK_ALTITUDE + 0.5 * patch;
@@ -113,7 +133,7 @@ final class Landscape {
             int z = tileZ * TILE + zs[i];
             Material material = material(x, z);
             // Patches hide the textures' repeats; the grey is dark enough for the fire to brighten it.
-            colours[i] = Material.hsl(0, 0, (int) (80 + 16 * Noise.fractal(z / 200.0, x / 200.0, TILES, 2)));
+            colours[i] = Material.hsl(0, 0, (int) (86 + 10 * Noise.fractal(z / 200.0, x / 200.0, TILES, 2)));
             textures[i] = material.ordinal();
             scales[i] = material.scale;
         }

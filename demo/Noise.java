@@ -14,6 +14,11 @@ final class Noise {
         return t * t * (3 - 2 * t);
     }
 
+    /** Returns a value from -1 to 1 that is unrelated to those of other arguments. */
+    static double random(int x, int y) {
+        return random(x, y, 1 << 12);
+    }
+
     static double mix(double from, double to, double share) {
         return from + (to - from) * share;
     }

@@ -1,10 +1,11 @@
 import java.awt.Color;
 
-/** A translucent panel with lines of text, and a square sprite that turns behind a round window. */
+/** A translucent panel with lines of text and a square sprite that turns behind a round window; and name tags. */
 final class Panel {
     private static final int MARGIN = 12;
     private static final int EMBLEM = 64;
     private static final int LINE_HEIGHT = 22;
+    private static final int LEADER = 36;
     private static final int GLASS = 0x90101830;
     private static final int INK = 0xFFF0F0E8;
 
@@ -37,9 +38,9 @@ final class Panel {
         window.BA(toolkit, pool, 0, 0, starts, widths);
     }
 
-    void draw(double seconds, String... lines) {
+    void draw(double seconds, CharSequence[] lines) {
         int textWidth = 0;
-        for (String line : lines) {
+        for (CharSequence line : lines) {
             textWidth = Math.max(textWidth, Text.width(line));
         }
         toolkit.P(MARGIN, MARGIN, EMBLEM + textWidth + 3 * MARGIN, EMBLEM + 2 * MARGIN, GLASS, w.BLEND_TRANSPARENT);
@@ -53,6 +54,19 @@ final class Panel {
         float y = (float) (0.8 * EMBLEM * Math.sin(seconds));
         emblem.HA(centre + x, centre + y, centre - y, centre + x, centre + y, centre - x,
                 window, 2 * MARGIN, 2 * MARGIN);
+    }
+
+    /** Marks a point of the target and hangs a name on it. */
+    void tag(String name, int x, int y) {
+        int left = x + LEADER;
+        int bottom = y - LEADER;
+        int width = Text.width(name) + MARGIN;
+        toolkit.P(left, bottom - LINE_HEIGHT, width, LINE_HEIGHT, GLASS, w.BLEND_TRANSPARENT);
+        text.draw(name, left + MARGIN / 2, bottom - LINE_HEIGHT + 4, INK);
+        toolkit.ma(left, bottom, width, INK, w.BLEND_OPAQUE);
+        toolkit.A(x, y, left, bottom, INK, w.BLEND_OPAQUE);
+        toolkit.ZA(x, y, 5, GLASS, w.BLEND_TRANSPARENT);
+        toolkit.ZA(x, y, 3, INK, w.BLEND_OPAQUE);
     }
 
     void free() {

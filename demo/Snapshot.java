@@ -5,6 +5,10 @@ import javax.imageio.ImageIO;
 
 /** Draws the scene's first frame off screen and saves it. Needs no display. */
 final class Snapshot {
+    /** Where the pointer rests, as shares of the width and the height. */
+    private static final double POINTER_X = 0.535;
+    private static final double POINTER_Y = 0.3;
+
     private Snapshot() {}
 
     static void write(w toolkit, Scene scene, int width, int height, File png) throws IOException {
@@ -13,6 +17,7 @@ final class Snapshot {
         canvas.FA(toolkit, null, width, height);
         try {
             toolkit.e(canvas);
+            scene.pointAt((int) (POINTER_X * width), (int) (POINTER_Y * height));
             scene.draw(0, width, height);
             image.setRGB(0, 0, width, height, toolkit.sa(0, 0, width, height), 0, width);
         } finally {

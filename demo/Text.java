@@ -1,5 +1,3 @@
-import java.util.Locale;
-
 /** A font of capitals, digits and a few signs, five dots wide and seven high. */
 final class Text {
     private static final int COLUMNS = 5;
@@ -32,14 +30,14 @@ final class Text {
         glyphs.va(toolkit, pool, bitmaps, widths, heights, new int[count], new int[count]);
     }
 
-    static int width(String text) {
+    static int width(CharSequence text) {
         return text.length() * ADVANCE;
     }
 
     /** A character that the font lacks leaves a gap, since a glyph out of range draws nothing. */
-    void draw(String text, int x, int y, int colour) {
-        for (char character : text.toUpperCase(Locale.ROOT).toCharArray()) {
-            int glyph = CHARACTERS.indexOf(character);
+    void draw(CharSequence text, int x, int y, int colour) {
+        for (int i = 0; i < text.length(); i++) {
+            int glyph = CHARACTERS.indexOf(Character.toUpperCase(text.charAt(i)));
             glyphs.B(glyph, x + 1, y + 1, SHADOW, 0);
             glyphs.B(glyph, x, y, colour, 0);
             x += ADVANCE;

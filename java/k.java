@@ -7,7 +7,8 @@
  * divisor} above 0 stands in for the depth, which gives a parallel projection.
  *
  * <p>Particles, at most 8,191 a call, come as parallel arrays: world x, y and z with 12 fraction bits, an ARGB colour,
- * a size in quarters of a world unit, and a texture id or {@link w#TEXTURE_NONE} for a disc.
+ * a size, which over 4 times the depth is a disc's diameter in pixels, and a texture id
+ * or {@link w#TEXTURE_NONE} for a disc.
  */
 public class k {
     private long nativeid;

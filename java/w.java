@@ -29,9 +29,9 @@ public class w {
 
     /** Texture blend type: texels are multiplied by the lit colour of the model's face. */
     public static final int TEXBLEND_MODULATE = 0;
-    /** Texture blend type: the lit colour is added to the texels. */
+    /** Texture blend type: the lit colour is added to the texels, unless both axes of a solid face wrap. */
     public static final int TEXBLEND_ADD = 3;
-    /** Texture blend type: the lit colour is taken from the texels. */
+    /** Texture blend type: the lit colour is taken from the texels, with the same exception. */
     public static final int TEXBLEND_SUBTRACT = 4;
 
     private long nativeid;

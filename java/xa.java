@@ -4,6 +4,9 @@
  * <p>Its function mask, a sum of FM_ constants, names what may still be done to it; the less it allows, the more the
  * model's copies share. Angles have 16,384 steps to the turn, and a scale of 128 leaves a size as it is. Colours are
  * 16-bit HSL: hue in the top 6 bits, then 3 of saturation and 7 of lightness.
+ *
+ * <p>A copy overwrites whatever its cache holds: the previous copy through that cache and, if the cache was that copy's
+ * target too, what it still shares with its source. So give each live copy a cache of its own.
  */
 public class xa {
     /** Allows edits that change x. */
@@ -43,7 +46,7 @@ public class xa {
     public static final int FACE_SMOOTH = 0;
     /** Face type: lit with one colour. */
     public static final int FACE_FLAT = 1;
-    /** Face type: not drawn, but may anchor a billboard. */
+    /** Face type: not drawn, nor is its billboard, until FM_SHARELIGHT is removed. */
     public static final int FACE_HIDDEN = 2;
 
     /** Build flag: the toolkit's point lights shine on the model. */

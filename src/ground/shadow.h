@@ -9,10 +9,12 @@
 
 namespace velk {
 
-// The cell in which a point lands when it is moved along the light to height 0.
+// The cell in which a point lands when it is moved along the light to height 0: along one axis, and along both.
+inline i32 shadowcellalong(const toolkit& tk, i32 at, i32 y, i32 travel) {
+    return wrapsub(at, wrapmul(travel, y) >> 8) >> tk.shadowshift;
+}
 inline corner shadowcell(const toolkit& tk, i32 x, i32 y, i32 z) {
-    const auto cell = [&](i32 at, i32 travel) { return wrapsub(at, wrapmul(travel, y) >> 8) >> tk.shadowshift; };
-    return {cell(z, tk.shadowdz), cell(x, tk.shadowdx)};
+    return {shadowcellalong(tk, z, y, tk.shadowdz), shadowcellalong(tk, x, y, tk.shadowdx)};
 }
 
 // What a tile or a model covers as seen from the light: 1 or 0 for each cell. Rows run along z, columns along x.

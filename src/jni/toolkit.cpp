@@ -5,6 +5,7 @@
 #include "jni/arrays.h"
 #include "jni/javacallbacks.h"
 #include "jni/peer.h"
+#include "model/model.h"
 #include "peers/w.h"
 #include "raster/triangles.h"
 #include "sprite/sprite.h"
@@ -48,6 +49,7 @@ void JNICALL Java_w_PA(JNIEnv* env, jobject self, jint, jint, jint, jint, jint) 
 
 jint JNICALL Java_w_pa(JNIEnv* /*env*/, jobject /*self*/) { return jint(memoryinuse); }
 jint JNICALL Java_w_OA(JNIEnv* /*env*/, jobject /*self*/) { return jint(std::exchange(trianglecount, 0)); }
+jint JNICALL Java_w_Y(JNIEnv* /*env*/, jobject /*self*/) { return jint(std::exchange(modeldrawcount, 0)); }
 
 // ---- Target and clip ----
 

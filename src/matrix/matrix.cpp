@@ -7,8 +7,6 @@
 namespace velk {
 namespace {
 
-constexpr std::array AXES = {AXIS_X, AXIS_Y, AXIS_Z};
-
 vec3f normalised(const vec3f& v) { return v * float(1 / std::sqrt(double(dotzyx(v, v)))); }
 
 }  // namespace

@@ -9,14 +9,19 @@
 
 namespace velk {
 
+struct screenpoint {
+    float y = 0, x = 0;
+};
+
 struct projection {
     float near;
     float centrex, centrey;
     float scalex, scaley;
-};
 
-struct screenpoint {
-    float y = 0, x = 0;
+    // A single point of camera space, seen as if at that depth; not rounded.
+    screenpoint at(const vec3f& p, float depth) const {
+        return {p.y * scaley / depth + centrey, p.x * scalex / depth + centrex};
+    }
 };
 
 // `screen` (whole numbers) and `q` (1 / camera z) are written only for a point that is not before the near plane.

@@ -16,6 +16,7 @@ extern std::array<float, FULL_TURN> sintable, costable;
 void inittrigtables();
 
 enum axis { AXIS_X, AXIS_Y, AXIS_Z };
+inline constexpr std::array<axis, 3> AXES = {AXIS_X, AXIS_Y, AXIS_Z};
 
 // The axes in the cycle x, y, z, x.
 constexpr axis axisafter(axis a) { return axis((a + 1) % 3); }

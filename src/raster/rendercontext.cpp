@@ -22,9 +22,9 @@ rendercontext::rendercontext(velk::toolkit& owner, i32 faces, i32 points)
       pointheights(pointcapacity),
       particles(MAX_PARTICLES),
       faceflags(facecapacity),
-      found(facecapacity + MAX_PARTICLES),
-      buckets(found.size()),
-      prioritylists(found.size()) {}
+      facebillboards(facecapacity),
+      buckets(facecapacity + MAX_PARTICLES),
+      prioritylists(buckets.size()) {}
 
 void rendercontext::drawthickline(const velk::toolkit& tk, i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, i32 width) {
     const i32 dx = wrapsub(x1, x0), dy = wrapsub(y1, y0);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "matrix/transform.h"
 #include "raster/rasterstate.h"
 #include "toolkit/toolkit.h"
@@ -40,10 +38,10 @@ public:
     fixedarray<float> pointheights;  // in the world, for height fog
     fixedarray<particle> particles;
     fixedarray<bool> faceflags;  // the near plane cuts the face
+    fixedarray<i32> facebillboards;
 
-    // The items of a model: as they were found, from far to near, and then by priority.
-    fixedarray<drawitem> found, buckets, prioritylists;
-    std::array<u16, FACE_BUCKETS> bucketcounts;
+    // The items of a model: from far to near, and then by priority.
+    fixedarray<drawitem> buckets, prioritylists;
 
     velk::rasterstate rasterstate;
 };

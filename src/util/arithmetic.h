@@ -19,6 +19,8 @@ constexpr i32 wrapdiv(i32 a, i32 b) { return b == -1 ? wrapneg(a) : a / b; }
 inline i32 truncated(float x) { return _mm_cvttss_si32(_mm_set_ss(x)); }
 inline i32 truncated(double x) { return _mm_cvttsd_si32(_mm_set_sd(x)); }
 inline i32 rounded(float x) { return _mm_cvtss_si32(_mm_set_ss(x)); }
+// The low 32 bits of a value cut toward zero; 0 for NaN and for what does not fit 64 bits.
+inline u32 truncatedlow(double x) { return __builtin_fabs(x) < 0x1p63 ? u32(i64(x)) : 0; }
 
 // The position of the highest set bit; 0 for anything below 2.
 constexpr i32 floorlog2(i32 n) {

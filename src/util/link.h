@@ -36,6 +36,8 @@ public:
     link(T& object) : cell(static_cast<linkable&>(object).sharedcell()) {}
 
     T* get() const { return cell ? static_cast<T*>(*cell) : nullptr; }
+    // It had an object, and that has gone.
+    bool broken() const { return cell && !*cell; }
     T& operator*() const { return required(get()); }
     T* operator->() const { return &**this; }
 

@@ -17,18 +17,19 @@ import org.junit.jupiter.api.TestFactory;
 class BadInputTest extends Fixture {
     private static final int TEXELS = 128 * 128;
 
-    /** Constructors, finalizers, the process-wide counters, and a method that does nothing. */
+    /** Constructors, finalizers, addresses, the process-wide counters, and a method that does nothing. */
     private static final Set<String> NEED_NO_PEER = Set.of(
             "w.W", "b.FA", "g.TA", "qa.pa", "ca.n", "ca.e", "ca.ma", "v.V", "v.ta", "v.OA", "q.DA", "ra.va", "ga.X",
             "w.p", "b.p", "g.p", "g.IA", "qa.p", "ca.p", "v.p", "q.p", "ra.p", "ga.p",
-            "fa.i", "fa.p", "w.pa", "w.OA", "w.Y", "g.T");
+            "fa.i", "fa.p", "xa.oa", "xa.P", "xa.p", "k.ya", "k.p", "k.Q", "k.GA", "w.pa", "w.OA", "w.Y", "g.T");
 
     private final qa matrix = newMatrix();
 
     @TestFactory
     Stream<DynamicTest> everyMethodOfAnUnboundPeerRaises() {
         Stream<Method> methods = Stream
-                .of(w.class, b.class, g.class, qa.class, ca.class, v.class, q.class, ra.class, ga.class, fa.class)
+                .of(w.class, b.class, g.class, qa.class, ca.class, v.class, q.class, ra.class, ga.class, fa.class,
+                        xa.class, k.class)
                 .flatMap(type -> Stream.of(type.getDeclaredMethods()))
                 .filter(method -> Modifier.isNative(method.getModifiers()))
                 .filter(method -> !NEED_NO_PEER.contains(name(method)))
@@ -103,10 +104,14 @@ class BadInputTest extends Fixture {
 
     /** The arguments are sound, so that only the receiver can be at fault. */
     private void callUnbound(Method method) throws Throwable {
+        fa ground = own(new fa(), fa::p);
+        ground.i(toolkit, pool, 1, 1, new int[2][2], new int[2][2], 128, 0, 0);
+        toolkit.SA(matrix);
         Map<Class<?>, Object> sound = Map.of(boolean.class, false, b.class, canvas, g.class, pool, qa.class, matrix,
                 ca.class, AnySprite.Depth.RGB.holding(this, pool, noise(1), 1).peer(),
                 v.class, AnySprite.Depth.ARGB.holding(this, pool, noise(1), 1).peer(),
-                va.class, PlainMask.seeded(this).bind(this));
+                va.class, PlainMask.seeded(this).bind(this), w.class, toolkit, fa.class, ground,
+                xa.class, own(ModelParts.everything(1).build(toolkit, pool), xa::p));
         Object[] arguments = Stream.of(method.getParameterTypes())
                 .map(type -> type.isArray() ? Array.newInstance(type.getComponentType(), TEXELS)
                         : sound.getOrDefault(type, type.isPrimitive() ? (Object) (byte) 1 : null))

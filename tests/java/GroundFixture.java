@@ -81,7 +81,7 @@ abstract class GroundFixture extends Fixture {
         }
     }
 
-    final k context = newContext(toolkit, 1, 256);
+    final k context = newContext(toolkit, 256, 256);
     final qa camera = newMatrix();
 
     GroundFixture() {
