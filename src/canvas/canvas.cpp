@@ -3,6 +3,19 @@
 #include <string>
 
 namespace velk {
+namespace {
+
+// Whether the component is drawn into the window of an ancestor. An override of the method is not asked.
+bool islightweight(const jvm& java, jobject component) {
+    const localref<jclass> type(java, jvm::checked(java->FindClass("java/awt/Component")));
+    if (!java->IsInstanceOf(component, type.get())) return false;
+    jmethodID method = jvm::checked(java->GetMethodID(type.get(), "isLightweight", "()Z"));
+    const bool light = java->CallNonvirtualBooleanMethodA(component, type.get(), method, nullptr);
+    java.checkexception();
+    return light;
+}
+
+}  // namespace
 
 canvas::canvas(const jvm& java, jobject component, i32 width, i32 height, const windowsystem& system) : system(system) {
     retarget(java, component, width, height);
@@ -24,9 +37,9 @@ void canvas::partialflip(const jvm& java, i32 x, i32 y, i32 w, i32 h) const {
 }
 
 bool canvas::present(const jvm& java, const rect& area) const {
-    // JAWT would hand out a surface for a null component and crash when it is locked.
+    // JAWT would hand out a surface for a null or lightweight component, and crash when it is used.
     const localref component = java_canvas->promote(java);
-    if (!component.get()) throw RuntimeException("awt.getdrawingsurface");
+    if (!component.get() || islightweight(java, component.get())) throw RuntimeException("awt.getdrawingsurface");
 
     JAWT awt = {};
     awt.version = JAWT_VERSION_1_4;

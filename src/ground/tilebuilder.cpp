@@ -41,7 +41,8 @@ public:
         const std::vector<u8> vertices = mergevertices();
         draft.flags = TILE_NODRAW | (in.castshadow ? TILE_CASTSHADOW : 0);
         draft.faces.reserve(vertices.size() / 3);
-        for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) addface(first, &vertices[first]);
+        for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) addface(first);
+        for (std::size_t i = 0; i < draft.faces.size(); i++) fillcorners(draft.faces[i], 3 * i, &vertices[3 * i]);
         draft.colourcount = draft.flags & TILE_NODRAW ? 0 : in.colour.size();
         draft.mapcolourcount = in.mapcolour.size();
         return std::move(draft);
@@ -82,36 +83,38 @@ private:
 
     // ---- Faces ----
 
-    void addface(std::size_t first, const u8* vertices) {
-        const std::span<const i32> textures = in.texture.subspan(first, 3);
-        const bool textured = istextured(textures);
-        draftface face = {classify(first, textured), {}};
-        if (face.kind != TILEFACE_MAPONLY) draft.flags &= ~TILE_NODRAW;
-        const bool couldbewater = face.kind < TILEFACE_PLAIN && (land.flags & GROUND_TRANSLUCENT);
-        if (couldbewater && tk.describe(u16(textures[0])).iswater()) draft.flags |= TILE_TRANSLUCENT;
+    void addface(std::size_t first) {
+        const tilefacekind kind = classify(first);
+        if (kind != TILEFACE_MAPONLY) draft.flags &= ~TILE_NODRAW;
+        const bool couldbewater = kind < TILEFACE_PLAIN && (land.flags & GROUND_TRANSLUCENT);
+        if (couldbewater && tk.describe(u16(in.texture[first])).iswater()) draft.flags |= TILE_TRANSLUCENT;
+        draft.faces.push_back({kind, {}});
+    }
 
+    void fillcorners(draftface& face, std::size_t first, const u8* vertices) {
+        const bool textured = istextured(first);
         const float perunit = CLAMPED_TEXTURE_SPAN / float(size);
         for (std::size_t k = 0; k < 3; k++) {
             draftcorner& corner = face.corners[k];
             corner.vertex = vertices[k];
-            corner.texture = textured ? u16(textures[k]) : TEXTURE_NONE;
+            corner.texture = textured ? u16(in.texture[first + k]) : TEXTURE_NONE;
             corner.u = float(in.x[first + k]) * perunit;
             corner.v = float(in.z[first + k]) * perunit;
             corner.params = scaleparams(entryor0(in.scale, first + k));
             vertexcolour(first + k, corner);
         }
-        draft.faces.push_back(face);
     }
 
-    bool istextured(std::span<const i32> textures) const {
+    bool istextured(std::size_t first) const {
+        const std::span<const i32> textures = in.texture.subspan(first, 3);
         if (std::ranges::count(textures, ABSENT) > 0) return false;
         const auto hasalpha = [this](i32 id) { return tk.describe(u16(id)).texelalpha; };
         return !(land.flags & GROUND_NOSHADOWMAP) || std::ranges::none_of(textures, hasalpha);
     }
 
-    tilefacekind classify(std::size_t first, bool textured) const {
+    tilefacekind classify(std::size_t first) const {
         if (std::ranges::count(in.colour.subspan(first, 3), ABSENT) == 3) return TILEFACE_MAPONLY;
-        if (!textured) return TILEFACE_PLAIN;
+        if (!istextured(first)) return TILEFACE_PLAIN;
         const bool onetexture = allequal(in.texture.subspan(first, 3));
         const bool unscaled = !given(in.scale) || std::ranges::count(in.scale.subspan(first, 3), size) == 3;
         if (unscaled) return onetexture ? TILEFACE_CLAMP : TILEFACE_BLEND3;

@@ -26,7 +26,6 @@ struct turn {
     float sin, cos;
 
     static turn by(i32 angle) { return {sintable[angle & ANGLE_MASK], costable[angle & ANGLE_MASK]}; }
-    turn reversed() const { return {-sin, cos}; }
 
     // Turns the point (p, q) from the first axis toward the second.
     void apply(float& p, float& q) const {

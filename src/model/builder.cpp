@@ -42,7 +42,6 @@ void checkcounts(const modelarrays& from) {
     requireoptional(from.textureids, from.facecount, "textureIds");
     requireoptional(from.facemasks, from.facecount, "faceMasks");
 
-    requiresize(from.spaces.count, "spaceCount");
     requiresize(from.exporttriangles, "exportTriangles");
     requiresize(from.exportpoints, "exportPoints");
 }

@@ -161,6 +161,7 @@ public:
     texturemapper(const mesh& made, const modelarrays& from) : made(made), from(from), spaces(from.spaces) {
         if (!given(from.facespaces)) return;
         requirelength(from.facespaces, from.facecount, "faceSpaces");
+        requiresize(spaces.count, "spaceCount");
         requirelength(spaces.type, spaces.count, "spaceTypes");
         for (i32 s = 0; s < spaces.count; s++) checkspace(spaces, s);
         extents.resize(std::min<i32>(spaces.count, SPACE_NONE));

@@ -41,9 +41,11 @@ bool touch(const vec3f& a, const vec3f& b) {
     return close(a.x, b.x) && close(a.z, b.z) && close(a.y, b.y);
 }
 
-// The normal comes by value: the allocation may move the array that it is from.
-void addsharednormal(mesh& to, i32 vertex, vec4f normal) {
-    if (!to.sharednormals) to.sharednormals = to.manager->allocatezeroed<vec4f>(to.boundscount);
+void ensuresharednormals(mesh& of) {
+    if (!of.sharednormals) of.sharednormals = of.manager->allocatezeroed<vec4f>(of.boundscount);
+}
+
+void addsharednormal(mesh& to, i32 vertex, const vec4f& normal) {
     vec4f sum = to.vertexnormal(u16(vertex));
     sum.add(normal);
     to.sharednormals[vertex] = sum;
@@ -93,6 +95,8 @@ void model::sharelight(model& other, const vec3f& offset) {
         if (normals[i].w == 0 || !inside(other.box, there)) continue;
         for (i32 j = 0; j < other.boundscount; j++) {
             if (!touch(there, other.positions[j]) || other.normals[j].w == 0) continue;
+            // Both before the first sum, which a second try after a failure would otherwise add again.
+            for (model* const each : {this, &other}) ensuresharednormals(*each);
             addsharednormal(*this, i, other.normals[j]);
             addsharednormal(other, j, normals[i]);
         }

@@ -1,5 +1,5 @@
 // The draws that all sprite classes share.
-#include <vector>
+#include <memory>
 
 #include "sprite/affine.h"
 #include "sprite/sprite.h"
@@ -22,12 +22,14 @@ public:
     spritewalk(const toolkit& tk, const picture& image, operationfamily family, const paint& how)
         : walk{tk.pixels(), image, (blitters().*family)(how), how.colour} {
         if (static_cast<const void*>(source.data) != target.data) return;
-        copy.assign(target.data, target.row(target.height));
-        source.data = reinterpret_cast<const std::byte*>(copy.data());
+        const std::span<const u32> words(target.data, target.row(target.height));
+        copy = std::make_unique<fixedarray<u32>>(words.size());
+        std::ranges::copy(words, copy->data());
+        source.data = reinterpret_cast<const std::byte*>(copy->data());
     }
 
 private:
-    std::vector<u32> copy;
+    std::unique_ptr<fixedarray<u32>> copy;
 };
 
 struct tilerange {

@@ -27,6 +27,7 @@ public:
     // Paints those pixels of the line that are inside the clip and that `admits(x, y)`.
     template <class Admits>
     void line(i64 x0, i64 y0, i64 x1, i64 y1, Admits admits) const {
+        if (clip.empty()) return;
         if ((x1 - x0) + (y1 - y0) < 0) {
             std::swap(x0, x1);
             std::swap(y0, y1);
@@ -139,6 +140,7 @@ void toolkit::fillspans(u32 colour, const placedmask& mask) const {
 
 void toolkit::fillcircle(i32 cx, i32 cy, i32 radius, u32 colour, i32 mode) const {
     const brush paint(*this, colour, mode);
+    if (clip().empty()) return;  // without a column, it may still have billions of rows
     const i64 r = std::abs(i64(radius));
     const i64 first = std::max<i64>(cy - r, clip().top), end = std::min<i64>(cy + r + 1, clip().bottom);
     fillupperhalf(paint, cx, cy, r, first, std::min<i64>(cy, end));

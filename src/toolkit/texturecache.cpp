@@ -1,5 +1,7 @@
 #include "toolkit/texturecache.h"
 
+#include <new>
+
 namespace velk {
 namespace {
 
@@ -17,10 +19,13 @@ u8 fetch(slottable& table, u16 id, Request request) {
 
 }  // namespace
 
-texturecache::texturecache(callbacks& client) : client(client), texelstore(u64(SLOTS) * TEXTURE_TEXELS) {
+texturecache::texturecache(callbacks& client) : client(client), texelstore(u64(SLOTS) * TEXTURE_TEXELS * sizeof(u32)) {
+    // To the client the texels are a part of the toolkit, and fail as its `new` would.
+    if (!texelstore.data()) throw std::bad_alloc();
+    auto* const texels = reinterpret_cast<u32*>(texelstore.data());
     constexpr i32 ABREAST = TEXTURE_PITCH / TEXTURE_SIZE;
     for (i32 slot = 0; slot < SLOTS; slot++) {
-        entries[slot].texels = &texelstore[(slot / ABREAST * TEXTURE_PITCH + slot % ABREAST) * TEXTURE_SIZE];
+        entries[slot].texels = &texels[(slot / ABREAST * TEXTURE_PITCH + slot % ABREAST) * TEXTURE_SIZE];
     }
 }
 

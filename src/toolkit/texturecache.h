@@ -30,7 +30,7 @@ private:
     static constexpr u8 SLOTS = slottable::SLOTS;
 
     callbacks& client;
-    fixedarray<u32> texelstore;
+    alignedbuffer texelstore;
     std::array<textureentry, SLOTS> entries;
     std::array<texturedesc, SLOTS> descs;
     slottable entryslots, descslots;

@@ -47,16 +47,19 @@ const windowsystem FAKE_SYSTEM = {[](JNIEnv*, JAWT* awt) {
                                       return step("show");
                                   }};
 
-// A JVM in which a reference is its object.
+// A JVM in which a reference is its object, and no object is an AWT component.
 JNIEnv* fakeenv() {
     static JNINativeInterface_ functions;
     static JNIInvokeInterface_ invocations;
+    static _jclass anyclass;
     static JNIEnv env = {&functions};
     static JavaVM machine = {&invocations};
     invocations.GetEnv = [](JavaVM*, void** out, jint) JNICALL -> jint { return *out = &env, JNI_OK; };
     functions.GetJavaVM = [](JNIEnv*, JavaVM** out) JNICALL -> jint { return *out = &machine, JNI_OK; };
     functions.NewWeakGlobalRef = functions.NewLocalRef = [](JNIEnv*, jobject object) JNICALL { return object; };
     functions.DeleteWeakGlobalRef = functions.DeleteLocalRef = [](JNIEnv*, jobject) JNICALL {};
+    functions.FindClass = [](JNIEnv*, const char*) JNICALL { return &anyclass; };
+    functions.IsInstanceOf = [](JNIEnv*, jobject, jclass) JNICALL -> jboolean { return JNI_FALSE; };
     return &env;
 }
 

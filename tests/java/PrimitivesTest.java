@@ -107,6 +107,15 @@ class PrimitivesTest extends Fixture {
 
     @ParameterizedTest
     @EnumSource
+    void noTimeIsSpentOnATargetWithoutPixels(Primitive primitive) {
+        for (b endless : new b[] {newCanvas(toolkit, 0, MAX), newCanvas(toolkit, MAX, 0)}) {
+            toolkit.e(endless);
+            noTimeIsSpentOutsideTheClip(primitive);
+        }
+    }
+
+    @ParameterizedTest
+    @EnumSource
     void anInvertedClipHidesEverything(Primitive primitive) {
         for (int[] edges : new int[][] {{MAX, MAX, MIN, MIN}, {MAX, 0, MIN, HEIGHT}, {0, MAX, WIDTH, MIN}}) {
             toolkit.ba(edges[0], edges[1], edges[2], edges[3]);

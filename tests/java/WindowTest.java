@@ -98,6 +98,14 @@ class WindowTest extends Fixture {
         openWindow(200);
     }
 
+    @Test
+    void aLightweightComponentHasNoSurface() {
+        Component lightweight = new Component() {};
+        component.getParent().add(lightweight);
+        canvas.U(lightweight, 1, 1);
+        assertRaises(RuntimeException.class, "awt.getdrawingsurface", canvas::ya);
+    }
+
     private void openWindow(int left) {
         component = new Canvas();
         component.setBackground(new Color(BACKGROUND));
