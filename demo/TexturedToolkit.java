@@ -5,18 +5,26 @@ final class TexturedToolkit extends w {
 
     @Override
     protected boolean X(short id) {
-        return m(id);
+        return deliver(id, false);
     }
 
-    /** Texels come with their descriptor, so this answers both callbacks. */
     @Override
     protected boolean m(short id) {
+        return deliver(id, true);
+    }
+
+    private boolean deliver(short id, boolean withTexels) {
         Material material = Material.values()[id];
         int brightness = material.scale == 0 ? MODEL_BRIGHTNESS : 0;
         // An opaque face ignores the blend type of a texture that wraps both ways.
         boolean wraps = material != Material.LAMPLIGHT;
         int blend = wraps ? TEXBLEND_MODULATE : TEXBLEND_ADD;
-        J(id, 0, brightness, true, false, false, 0, 0, 0, material.mapColour, blend, wraps, wraps, material.texels());
+        int colour = material.mapColour;
+        if (withTexels) {
+            J(id, 0, brightness, true, false, false, 0, 0, 0, colour, blend, wraps, wraps, material.texels());
+        } else {
+            l(id, 0, brightness, true, false, false, 0, 0, 0, colour, blend, wraps, wraps);
+        }
         return true;
     }
 }

@@ -36,7 +36,7 @@ public class w {
 
     private long nativeid;
 
-    /** Callback: a texture's descriptor is needed. Deliver it with {@link #l} and return true, or return false. */
+    /** Callback: a texture's descriptor is needed. Deliver it with {@link #l} (not J) and return true, or false. */
     protected boolean X(short id) {
         return false;
     }

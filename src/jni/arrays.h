@@ -11,61 +11,92 @@
 
 namespace velk {
 
-// A copy of the elements. Safe to keep across allocations, callbacks and other JNI calls.
-struct copied {
-    template <class T>
-    static void* acquire(const jvm& java, jarray array) {
-        if constexpr (std::is_floating_point_v<T>) return java->GetFloatArrayElements(jfloatArray(array), nullptr);
-        if constexpr (sizeof(T) == sizeof(jint)) return java->GetIntArrayElements(jintArray(array), nullptr);
-        if constexpr (sizeof(T) == sizeof(jshort)) return java->GetShortArrayElements(jshortArray(array), nullptr);
-        return java->GetByteArrayElements(jbyteArray(array), nullptr);
-    }
+// Memory for the copy of an array. All but large copies come off one stack, so that a steady frame allocates nothing;
+// they must be given back newest first, as scopes do.
+class copyroom {
+public:
+    explicit copyroom(std::size_t bytes);
+    void giveback() const;
 
-    template <class T>
-    static void release(const jvm& java, jarray array, void* elements, jint mode) {
+    std::byte* data() const { return first; }
+
+private:
+    std::size_t usedbefore;
+    bool onheap;
+    std::byte* first;
+};
+
+// A copy of the elements, or of no more than are wanted. Safe to keep across allocations, callbacks and JNI calls.
+template <class T>
+class javaarray final : faultcleanup {
+public:
+    javaarray(const jvm& java, jarray array, i64 wanted = INT32_MAX)
+        : faultcleanup(java.guard),
+          java(java),
+          array(array),
+          length(array ? jsize(std::clamp<i64>(wanted, 0, java->GetArrayLength(array))) : 0),
+          room(length * sizeof(T)) {
+        if (length > 0) read(room.data());
+    }
+    ~javaarray() { release(); }
+
+    std::span<T> items() const { return {array ? reinterpret_cast<T*>(room.data()) : nullptr, std::size_t(length)}; }
+    operator std::span<T>() const { return items(); }
+
+private:
+    void read(void* to) const {
         if constexpr (std::is_floating_point_v<T>) {
-            java->ReleaseFloatArrayElements(jfloatArray(array), static_cast<jfloat*>(elements), mode);
+            java->GetFloatArrayRegion(jfloatArray(array), 0, length, static_cast<jfloat*>(to));
         } else if constexpr (sizeof(T) == sizeof(jint)) {
-            java->ReleaseIntArrayElements(jintArray(array), static_cast<jint*>(elements), mode);
+            java->GetIntArrayRegion(jintArray(array), 0, length, static_cast<jint*>(to));
         } else if constexpr (sizeof(T) == sizeof(jshort)) {
-            java->ReleaseShortArrayElements(jshortArray(array), static_cast<jshort*>(elements), mode);
+            java->GetShortArrayRegion(jshortArray(array), 0, length, static_cast<jshort*>(to));
         } else {
-            java->ReleaseByteArrayElements(jbyteArray(array), static_cast<jbyte*>(elements), mode);
+            java->GetByteArrayRegion(jbyteArray(array), 0, length, static_cast<jbyte*>(to));
         }
     }
+
+    // JNI forbids this while an exception is pending, so one that a callback has thrown waits aside.
+    void writeback() const {
+        static_assert(std::is_integral_v<T> && sizeof(T) == sizeof(jint), "only ints go back to Java");
+        const localref<jthrowable> pending(java, java->ExceptionCheck() ? java->ExceptionOccurred() : nullptr);
+        if (pending.get()) java->ExceptionClear();
+        java->SetIntArrayRegion(jintArray(array), 0, length, reinterpret_cast<const jint*>(room.data()));
+        if (pending.get()) java->Throw(pending.get());
+    }
+
+    void release() noexcept override {
+        if constexpr (!std::is_const_v<T>) {
+            if (length > 0) writeback();
+        }
+        room.giveback();
+    }
+
+    jvm java;
+    jarray array;
+    jsize length;
+    copyroom room;
 };
 
 // The elements where they are. While they are pinned there must be no JNI call: no second array, no peer, no callback,
 // and so no allocation from a pool.
-struct pinned {
-    template <class T>
-    static void* acquire(const jvm& java, jarray array) {
-        return java->GetPrimitiveArrayCritical(array, nullptr);
-    }
-
-    template <class T>
-    static void release(const jvm& java, jarray array, void* elements, jint mode) {
-        java->ReleasePrimitiveArrayCritical(array, elements, mode);
-    }
-};
-
-template <class T, class Access>
-class arrayholder final : faultcleanup {
+template <class T>
+class criticalarray final : faultcleanup {
 public:
-    arrayholder(const jvm& java, jarray array) : faultcleanup(java.guard), java(java), array(array) {
+    criticalarray(const jvm& java, jarray array) : faultcleanup(java.guard), java(java), array(array) {
         if (!array) return;
         length = java->GetArrayLength(array);
-        elements = Access::template acquire<T>(java, array);
+        elements = java->GetPrimitiveArrayCritical(array, nullptr);
         if (!elements) throw OutOfMemory("native(SIA)");
     }
-    ~arrayholder() { release(); }
+    ~criticalarray() { release(); }
 
     std::span<T> items() const { return {static_cast<T*>(elements), length}; }
     operator std::span<T>() const { return items(); }
 
 private:
     void release() noexcept override {
-        if (elements) Access::template release<T>(java, array, elements, std::is_const_v<T> ? JNI_ABORT : 0);
+        if (elements) java->ReleasePrimitiveArrayCritical(array, elements, std::is_const_v<T> ? JNI_ABORT : 0);
     }
 
     jvm java;
@@ -73,12 +104,6 @@ private:
     void* elements = nullptr;
     std::size_t length = 0;
 };
-
-template <class T>
-using javaarray = arrayholder<T, copied>;
-
-template <class T>
-using criticalarray = arrayholder<T, pinned>;
 
 // The length of an array of arrays or of peers, which must not be null.
 inline i32 rowcount(const jvm& java, jobjectArray rows) {

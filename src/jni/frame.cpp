@@ -21,24 +21,15 @@ auto& deferred = *new std::vector<deferral>;
 
 }  // namespace
 
-void frame::run(JNIEnv* env, body work, void* context) {
-    faultguard guard;
-    frame java(env, guard, work, context);
-    const u32 fault = guard.run(attempt, &java);
-    if (fault != FAULT_NONE) java.throwjava(RUNTIME_EXCEPTION, translatesystemexception(fault));
-    if (java.holds > 0 || !deferred.empty()) java.finish();
-}
-
-void frame::attempt(void* self) noexcept {
-    frame& java = *static_cast<frame*>(self);
+void frame::passexception() const {
     try {
-        java.work(java, java.context);
+        throw;
     } catch (const Exception& failure) {
-        java.throwjava(failure.javaclass, failure.message.c_str());
+        throwjava(failure.javaclass, failure.message.c_str());
     } catch (const pendingexception&) {
         // Java has it already.
     } catch (...) {
-        java.throwjava(RUNTIME_EXCEPTION, UNNAMED_FAILURE);
+        throwjava(RUNTIME_EXCEPTION, UNNAMED_FAILURE);
     }
 }
 
@@ -48,13 +39,15 @@ void frame::throwjava(const char* javaclass, const char* message) const {
     if (jclass type = java->FindClass(javaclass)) java->ThrowNew(type, message);
 }
 
-void frame::finish() const {
+void frame::finish(u32 fault) const {
+    if (fault != FAULT_NONE) throwjava(RUNTIME_EXCEPTION, translatesystemexception(fault));
     held.resize(held.size() - holds);
     while (!nested() && !deferred.empty()) {
         const deferral last = deferred.back();
         deferred.pop_back();
         last.destroy(last.object);
     }
+    anydeferred = !deferred.empty();
 }
 
 void frame::hold(const void* object) {
@@ -66,6 +59,9 @@ void frame::hold(const void* object) {
 
 bool frame::isheld(const void* object) { return std::ranges::find(held, object) != held.end(); }
 
-void frame::defer(void (*destroy)(void*), void* object) { deferred.push_back({destroy, object}); }
+void frame::defer(void (*destroy)(void*), void* object) {
+    deferred.push_back({destroy, object});
+    anydeferred = true;
+}
 
 }  // namespace velk

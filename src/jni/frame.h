@@ -9,8 +9,13 @@ namespace velk {
 
 class frame : public jvm {
 public:
-    using body = void (*)(frame& java, void* context);
-    static void run(JNIEnv* env, body work, void* context);
+    template <class Work>
+    static void run(JNIEnv* env, Work& work) {
+        faultguard guard;
+        frame java(env, guard, &work);
+        const u32 fault = guard.run(attempt<Work>, &java);
+        if (fault != FAULT_NONE || java.holds > 0 || anydeferred) java.finish(fault);
+    }
 
     // A callback can call any native method while the call that made it is half done. A call that changes an object,
     // or that can call back while it uses one, therefore holds it: until this call ends, a nested call that wants to
@@ -26,14 +31,26 @@ public:
     static void defer(void (*destroy)(void*), void* object);
 
 private:
-    frame(JNIEnv* env, faultguard& guard, body work, void* context) : jvm(env, &guard), work(work), context(context) {}
+    frame(JNIEnv* env, faultguard& guard, void* work) : jvm(env, &guard), work(work) {}
 
-    static void attempt(void* self) noexcept;
+    template <class Work>
+    static void attempt(void* self) noexcept {
+        frame& java = *static_cast<frame*>(self);
+        try {
+            (*static_cast<Work*>(java.work))(java);
+        } catch (...) {
+            java.passexception();
+        }
+    }
+
+    // Hands the exception that is being caught to Java.
+    void passexception() const;
     void throwjava(const char* javaclass, const char* message) const;
-    void finish() const;
+    void finish(u32 fault) const;
 
-    body work;
-    void* context;
+    static inline bool anydeferred = false;
+
+    void* work;
     std::size_t holds = 0;
 };
 
@@ -42,8 +59,7 @@ template <class Work>
 auto enter(JNIEnv* env, Work work) {
     using result = std::invoke_result_t<Work, frame&>;
     if constexpr (std::is_void_v<result>) {
-        frame::run(
-            env, [](frame& java, void* context) { (*static_cast<Work*>(context))(java); }, &work);
+        frame::run(env, work);
     } else {
         result value = {};
         enter(env, [&](frame& java) { value = work(java); });

@@ -11,21 +11,18 @@ namespace {
 
 class javaparticles {
 public:
-    // A client's arrays may be long, so they are not copied when no particle is wanted from them.
     javaparticles(const jvm& java, jintArray positions, jintArray colours, jintArray sizes, jshortArray textures,
                   jbyteArray priorities, jint count)
         : count(count),
-          positions(java, ifany(positions)),
-          colours(java, ifany(colours)),
-          sizes(java, ifany(sizes)),
-          textures(java, ifany(textures)),
-          priorities(java, ifany(priorities)) {}
+          positions(java, positions, 3 * i64(count)),
+          colours(java, colours, count),
+          sizes(java, sizes, count),
+          textures(java, textures, count),
+          priorities(java, priorities, count) {}
 
     operator particlearrays() const { return {count, positions, colours, sizes, textures, priorities}; }
 
 private:
-    jarray ifany(jarray array) const { return count > 0 ? array : nullptr; }
-
     i32 count;
     javaarray<const i32> positions;
     javaarray<const u32> colours;
@@ -82,7 +79,7 @@ void JNICALL Java_k_FA(JNIEnv* env, jobject self, jobject owner, jobject peer, j
         getpeer<toolkit>(java, owner);
         model& m = held<model>(java, peer);
         const matrix place = placementof(java, placement);
-        const javaarray<i32> out(java, exported), pickpoint(java, pick);
+        const javaarray<i32> out(java, exported, m.exportlength()), pickpoint(java, pick);
         requirelength(out.items(), m.exportlength(), "exported");
         m.draw(place, rc, pickpoint, PERSPECTIVE,
                javaparticles(java, positions, colours, sizes, textures, priorities, count));
@@ -97,7 +94,7 @@ void JNICALL Java_k_D(JNIEnv* env, jobject self, jobject owner, jobjectArray pee
         toolkit& tk = native<toolkit>(java, owner);
         const matrix place = placementof(java, placement);
         const modellist parts = holdmodels(java, tk, peers);
-        const javaarray<i32> out(java, exported), pickpoint(java, pick);
+        const javaarray<i32> out(java, exported, exportlength(parts)), pickpoint(java, pick);
         requirelength(out.items(), exportlength(parts), "exported");
         drawmodels(tk, parts, place, rc, pickpoint, PERSPECTIVE,
                    javaparticles(java, positions, colours, sizes, textures, priorities, count));

@@ -13,19 +13,21 @@ namespace velk {
 class memorypool;
 class toolkit;
 
+[[gnu::cold]] inline jfieldID findnativeid(const jvm& java, jobject peer) {
+    const localref<jclass> type(java, java->GetObjectClass(peer));
+    return jvm::checked(java->GetFieldID(type.get(), "nativeid", "J"));
+}
+
 template <class T>
 jfieldID nativeidfield(const jvm& java, jobject peer) {
     static jfieldID field = nullptr;
-    if (!field) [[unlikely]] {
-        const localref<jclass> type(java, java->GetObjectClass(peer));
-        field = jvm::checked(java->GetFieldID(type.get(), "nativeid", "J"));
-    }
+    if (!field) field = findnativeid(java, peer);
     return field;
 }
 
 // Null for an unbound peer. A null peer raises NullPointerException.
 template <class T>
-T* getpeer(const jvm& java, jobject peer) {
+inline T* getpeer(const jvm& java, jobject peer) {
     if (!peer) thrownull();
     jfieldID field = nativeidfield<T>(java, peer);
     return reinterpret_cast<T*>(std::intptr_t(java->GetLongField(peer, field)));

@@ -29,7 +29,7 @@ public:
           rs(draw.rc.rasterstate),
           face(face),
           texture(face < m.texturedfacecount ? draw.tk.texture(m.textureids[face]) : nullptr),
-          corners(m.corners(face)) {}
+          corners{m.facea[face], m.faceb[face], m.facec[face]} {}
 
     bool barred() const { return texture && texture->desc.nomodel; }
 
@@ -151,7 +151,7 @@ private:
     rasterstate& rs;
     const i32 face;
     const textureentry* const texture;  // a face that lacks its texture is drawn without
-    const std::array<u16, 3> corners;
+    const std::array<u32, 3> corners;
 };
 
 // By value: asking for the texture may move the model's arrays.

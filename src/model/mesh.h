@@ -142,7 +142,7 @@ struct mesh {
     u8 facealpha(i32 face) const { return facealphas ? facealphas[face] : 0; }
     bool faceshows(i32 face) const { return facetype(face) != FACE_HIDDEN && facealpha(face) != FACE_INVISIBLE; }
 
-    const vec4f& vertexnormal(u16 vertex) const {
+    const vec4f& vertexnormal(u32 vertex) const {
         return sharednormals && sharednormals[vertex].w != 0 ? sharednormals[vertex] : normals[vertex];
     }
 };

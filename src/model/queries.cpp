@@ -46,7 +46,7 @@ void ensuresharednormals(mesh& of) {
 }
 
 void addsharednormal(mesh& to, i32 vertex, const vec4f& normal) {
-    vec4f sum = to.vertexnormal(u16(vertex));
+    vec4f sum = to.vertexnormal(vertex);
     sum.add(normal);
     to.sharednormals[vertex] = sum;
 }

@@ -42,7 +42,8 @@ struct scaled {
 template <class Addressing>
 struct sampler {
     sampler(const rasterstate& rs, int texture) : address(rs, texture), texels(rs.texture[texture]) {}
-    u32v operator()(u16v uv) const { return lookup(texels, weighwords(address(uv), 1, TEXTURE_PITCH)); }
+    u32v locate(u16v uv) const { return weighwords(address(uv), 1, TEXTURE_SIZE); }
+    u32v operator()(const u32v& index) const { return lookup(texels, index); }
 
     Addressing address;
     const u32* texels;

@@ -37,6 +37,8 @@ struct weightplanes {
 
 class blendweights {
 public:
+    using values = std::array<i16v, 3>;
+
     blendweights(const weightplanes& planes, const outline& shape)
         : columnstep(truncated(planes.dx + 0.5F)), pairstep(truncated(2 * planes.dx + 0.5F) << 16 >> 16) {
         const i32 top = shape.top.y, middle = shape.middle.y;
@@ -68,8 +70,13 @@ public:
         if (upperrows > 0) upperrows--;
     }
 
-    // Texture i's weights for the next vector of the span.
-    i16v next(int i) { return saturatedwords(std::exchange(sums[i], sums[i] + pairstep[i] * (LANES / 2))); }
+    // Each texture's weights for the next vector of the span.
+    values next() {
+        const auto step = [this](int i) {
+            return saturatedwords(std::exchange(sums[i], sums[i] + pairstep[i] * (LANES / 2)));
+        };
+        return {step(0), step(1), step(2)};
+    }
 
 private:
     static f32x4 unit(int vertex) { return tofloats((i32x4{0, 1, 2, 3} == vertex) & i32(FULL_WEIGHT)); }

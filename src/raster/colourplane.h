@@ -1,8 +1,6 @@
 // The vertex colours spread over a triangle: 8.8 words that wrap rather than saturate.
 #pragma once
 
-#include <utility>
-
 #include "raster/outline.h"
 #include "simd/vector.h"
 
@@ -31,21 +29,22 @@ public:
 
         // The plane is anchored one column left of the top vertex, and alpha starts in both halves of its word.
         const channels start = spread(top | (top >> 8 & i32x4{0, 0, 0, -1}));
-        rowstart = start + dx * splatwords(1 - u32(shape.top.x)) + dy * splatwords(shape.firstrow - shape.top.y);
-        lanes = dx * bothwords(LANE_INDEX & -GROUP);
+        rowstart = start + dx * (splatwords(1 - u32(shape.top.x)) + bothwords(LANE_INDEX & -GROUP)) +
+                   dy * splatwords(shape.firstrow - shape.top.y);
         stride = dx * splatwords(LANES);
         lastofthree = dx * bothwords((LANE_INDEX % 4 == 2) & 2);
     }
 
-    void beginspan(i32 column) { value = rowstart + lanes + dx * splatwords(column); }
+    // The colours of the vector that starts at a column of the present row, and of the vector after one.
+    channels at(i32 column) const { return rowstart + dx * splatwords(column); }
+    channels following(channels colours) const { return colours + stride; }
     void nextrow() { rowstart = rowstart + dy; }
 
-    channels next(whole /*extent*/) { return std::exchange(value, value + stride); }
-
     // When a row ends in a group of three, the third pixel is two steps further on.
-    channels next(part extent) const {
-        if constexpr (GROUP == 1) return value;
-        return value + (lastofthree & u16v(i32v(splat(extent.count)) == LANE_INDEX + 1));
+    static channels atrowend(channels colours, whole /*extent*/) { return colours; }
+    channels atrowend(channels colours, part extent) const {
+        if constexpr (GROUP == 1) return colours;
+        return colours + (lastofthree & u16v(i32v(splat(extent.count)) == LANE_INDEX + 1));
     }
 
 private:
@@ -56,7 +55,7 @@ private:
         return shuffle<0, 2, 1, 3>(i32x4(_mm_unpacklo_epi16(words, zero)));
     }
 
-    static channels spread(i32x4 quad) { return {splatpair(quad), splatpair(shuffle<2, 3, 2, 3>(quad))}; }
+    static channels spread(i32x4 quad) { return {splatpair<0>(quad), splatpair<1>(quad)}; }
 
     static channels steps(f32x4 exact) {
         i32x4 step = RULE == colourrule::blended ? rounded(exact) : truncated(exact);
@@ -65,9 +64,8 @@ private:
     }
 
     channels dx, dy;
-    channels lanes, stride, lastofthree;  // multiples of dx
-    channels rowstart;                    // at column 0
-    channels value = {};
+    channels stride, lastofthree;  // multiples of dx
+    channels rowstart;             // at column 0
 };
 
 }  // namespace velk::VELK_ISA

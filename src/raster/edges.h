@@ -46,6 +46,7 @@ struct edges {
         if (top.y == INT32_MIN || top.y > middle.y || middle.y > bottom.y || i64(bottom.y) - top.y > INT32_MAX) return;
         firstrow = std::max(top.y, 0);
         endrow = std::min(bottom.y, area.height);
+        if (!visible()) return;
         upperslope = slope(top, middle);
         lowerslope = slope(middle, bottom);
         longslope = slope(top, bottom);

@@ -1,39 +1,28 @@
-// Where a fragment's first value comes from: nowhere, one texture, or a blend of three.
+// Where a textured fragment's first value comes from: one texture, or a blend of three.
 #pragma once
 
 #include "raster/addressing.h"
-#include "raster/blendweights.h"
 #include "raster/stages.h"
-#include "raster/textureplanes.h"
+#include "raster/tracer.h"
 
 namespace velk::VELK_ISA {
-
-struct notexture {
-    static constexpr bool OVERFLOWS = false;
-
-    void beginspan(const rowspan& /*span*/) {}
-    void nextrow() {}
-    void fetch(fragment& /*f*/, i32 /*i*/) {}
-};
 
 template <class Addressing>
 class onetexture {
 public:
+    using weights = noweights;
     static constexpr bool OVERFLOWS = false;
 
-    onetexture(const rasterstate& rs, const outline& shape) : planes(rs, shape), sample(rs, 0) {}
+    explicit onetexture(const rasterstate& rs) : sample(rs, 0) {}
 
-    void beginspan(const rowspan& span) { planes.beginspan(span.column); }
-    void nextrow() { planes.nextrow(); }
+    void locate(u16v uv, lookups& at) const { at.texels[0] = sample.locate(uv); }
 
-    void fetch(fragment& f, i32 i) {
-        f.uv = planes.next(i);
-        f.texel = sample(f.uv);
+    void fetch(fragment& f, weights::values /*none*/) const {
+        f.texel = sample(f.at->texels[0]);
         f.value = split(f.texel);
     }
 
 private:
-    textureplanes planes;
     sampler<Addressing> sample;
 };
 
@@ -41,35 +30,28 @@ private:
 template <class Addressing>
 class threetextures {
 public:
+    using weights = blendweights;
     static constexpr bool OVERFLOWS = true;
 
-    threetextures(const rasterstate& rs, const outline& shape, const weightplanes& gradients)
-        : planes(rs, shape), weights(gradients, shape), samples{{{rs, 0}, {rs, 1}, {rs, 2}}} {}
+    explicit threetextures(const rasterstate& rs) : samples{{{rs, 0}, {rs, 1}, {rs, 2}}} {}
 
-    void beginspan(const rowspan& span) {
-        planes.beginspan(span.column);
-        weights.beginspan(span);
+    void locate(u16v uv, lookups& at) const {
+        for (int i = 0; i < PLACES; i++) at.texels[i] = samples[i].locate(uv);
     }
 
-    void nextrow() {
-        planes.nextrow();
-        weights.nextrow();
-    }
-
-    void fetch(fragment& f, i32 i) {
-        f.uv = planes.next(i);
-        const auto share = [&](int texture) {
-            const channels texel = split(samples[texture](f.uv));
-            const i16v weight = weights.next(texture);
-            return channels{u16v(mulhigh(i16v(texel.br), weight)), u16v(mulhigh(i16v(texel.ga), weight))};
+    [[gnu::always_inline]] void fetch(fragment& f, const weights::values& weight) const {
+        const auto share = [&](int i) {
+            const channels texel = split(samples[i](f.at->texels[i % PLACES]));
+            return channels{u16v(mulhigh(i16v(texel.br), weight[i])), u16v(mulhigh(i16v(texel.ga), weight[i]))};
         };
         const channels sum = share(0) + share(1) + share(2);
         f.value = {u16v(max(i16v(sum.br), i16v{})) * 2, u16v(max(i16v(sum.ga), i16v{})) * 2};
     }
 
 private:
-    textureplanes planes;
-    blendweights weights;
+    // Only scaled textures are read at different places.
+    static constexpr int PLACES = std::is_same_v<Addressing, scaled> ? 3 : 1;
+
     std::array<sampler<Addressing>, 3> samples;
 };
 

@@ -8,11 +8,17 @@
 
 namespace velk::VELK_ISA {
 
+// Where a vector of pixels finds its texels and its cells of the intensity map.
+struct lookups {
+    std::array<u32v, 3> texels;
+    u32v cells;
+};
+
 // A vector of pixels on its way through the stages. What no stage reads is never computed.
 struct fragment {
-    channels colour;
-    channels target;
-    u16v uv = {};
+    const channels& colour;
+    const lookups* at = nullptr;
+    channels target = {};
     u32v texel = {};
     channels value = {};  // starts as the texel
 };
@@ -23,6 +29,7 @@ struct stage {
 
     stage() = default;
     explicit stage(const rasterstate& /*rs*/) {}
+    void locate(u16v /*uv*/, lookups& /*at*/) const {}
 };
 
 // m = C >> 8
@@ -89,10 +96,8 @@ struct texelalpha : stage {
 struct intensitymap : stage {
     explicit intensitymap(const rasterstate& rs)
         : address(rs, 0), cells(rs.map), shift(std::min<int>(rs.mapshift, 15)) {}
-    void operator()(fragment& f) const {
-        const u32v cell = lookup(cells, weighwords(address(f.uv) >> shift, 1, MAP_PITCH));
-        f.value = mulhigh(f.value, u16v(cell) << 8);
-    }
+    void locate(u16v uv, lookups& at) const { at.cells = weighwords(address(uv) >> shift, 1, MAP_PITCH); }
+    void operator()(fragment& f) const { f.value = mulhigh(f.value, bothwords(i32v(lookup(cells, f.at->cells))) << 8); }
 
     clamped address;
     const u8* cells;

@@ -45,7 +45,7 @@ extern u32 trianglecount;
 // Counts a triangle and draws it.
 inline void drawtriangle(triangleentry entry, const rasterstate& rs) {
     trianglecount++;
-    (pick(sse2::triangles, avx2::triangles).*entry)(rs);
+    (pick<sse2::triangles, avx2::triangles>().*entry)(rs);
 }
 
 // Each dispatcher counts one triangle, and sets the clamp bounds or the colour factor if its routine needs them.

@@ -1,4 +1,5 @@
-// The 46 triangle routines: one set-up and one span skeleton, given a source of texels and a list of pixel stages.
+// The 46 triangle routines: one set-up and one walk over the rows, given a source of texels and a list of pixel
+// stages. Untextured rows are shaded as they are walked, and textured ones by way of a queue (tracer.h).
 #include <tuple>
 
 #include "raster/colourplane.h"
@@ -19,46 +20,53 @@ struct span_flat {
     u32v colour;
 };
 
-template <class Colours, class Source, class... Stages>
-struct span_shaded {
-    void fill(const rowspan& span) {
-        colours.beginspan(span.column);
-        source.beginspan(span);
-        foreachvector(span.count, [&](i32 i, auto extent) {
-            fragment f = {colours.next(extent), split(load(span.pixels + i, extent))};
-            source.fetch(f, i);
-            std::apply([&](const Stages&... each) { (each(f), ...); }, stages);
-            if constexpr ((Source::OVERFLOWS || ... || Stages::OVERFLOWS)) f.value = saturated(f.value);
-            if constexpr ((Stages::KEYS || ...)) {
-                storeunless(f.texel == 0, span.pixels + i, join(f.value), extent);
-            } else {
-                store(span.pixels + i, join(f.value), extent);
-            }
-        });
+// Takes a fragment through the stages and into the target. `OVERFLOWS` is that of its source.
+template <bool OVERFLOWS, class... Stages>
+struct pixelstages {
+    explicit pixelstages(const rasterstate& rs) : stages(Stages(rs)...) {}
+
+    void locate(u16v uv, lookups& at) const {
+        std::apply([&](const Stages&... each) { (each.locate(uv, at), ...); }, stages);
     }
 
-    void nextrow() {
-        colours.nextrow();
-        source.nextrow();
+    template <class Extent>
+    void finish(fragment& f, u32* pixels, Extent extent) const {
+        f.target = split(load(pixels, extent));
+        std::apply([&](const Stages&... each) { (each(f), ...); }, stages);
+        if constexpr ((OVERFLOWS || ... || Stages::OVERFLOWS)) f.value = saturated(f.value);
+        if constexpr ((Stages::KEYS || ...)) {
+            storeunless(f.texel == 0, pixels, join(f.value), extent);
+        } else {
+            store(pixels, join(f.value), extent);
+        }
     }
 
-    static channels saturated(channels c) {
+    static channels saturated(const channels& c) {
         const auto limit = i16v(splatwords(255));
         return {u16v(min(i16v(c.br), limit)), u16v(min(i16v(c.ga), limit))};
     }
 
-    Colours colours;
-    Source source;
     std::tuple<Stages...> stages;
 };
 
-template <class Colours, class... Stages, class Source>
-void shaderows(const rasterstate& rs, const outline& shape, Source source) {
-    span_shaded<Colours, Source, Stages...> shader = {{rs, shape}, source, {Stages(rs)...}};
-    shape.fillrows(shader);
-}
+template <i32 GROUP, class Stage>
+struct span_gouraud {
+    void fill(const rowspan& span) const {
+        channels colour = colours.at(span.column);
+        foreachvector(span.count, [&](i32 i, auto extent) {
+            const channels own = colours.atrowend(colour, extent);
+            fragment f = {own};
+            stages.finish(f, span.pixels + i, extent);
+            colour = colours.following(colour);
+        });
+    }
+    void nextrow() { colours.nextrow(); }
 
-// Each routine is compiled as one function, so that its planes and stages live in registers.
+    colourplane<colourrule::untextured, GROUP> colours;
+    pixelstages<false, Stage> stages;
+};
+
+// Each loop is compiled as one function, so that its planes and stages live in registers.
 
 [[gnu::flatten]] void flat(const rasterstate& rs) {
     const outline shape(rs);
@@ -69,24 +77,51 @@ void shaderows(const rasterstate& rs, const outline& shape, Source source) {
 template <i32 GROUP, class Stage>
 [[gnu::flatten]] void gouraud(const rasterstate& rs) {
     const outline shape(rs);
-    if (shape.visible()) shaderows<colourplane<colourrule::untextured, GROUP>, Stage>(rs, shape, notexture());
+    if (!shape.visible()) return;
+    span_gouraud<GROUP, Stage> shader = {{rs, shape}, pixelstages<false, Stage>(rs)};
+    shape.fillrows(shader);
 }
 
-template <class Addressing, class... Stages>
-[[gnu::flatten]] void textured(const rasterstate& rs) {
+template <class Source, class... Stages>
+[[gnu::flatten]] void shadequeue(const rasterstate& rs, std::span<const tracedvector<typename Source::weights>> queue) {
+    const Source source(rs);
+    const pixelstages<Source::OVERFLOWS, Stages...> stages(rs);
+    // A loop of its own, so that the indices have reached memory by the time that they are read back one by one.
+    lookups places[QUEUE_CAPACITY];
+    for (std::size_t i = 0; i < queue.size(); i++) {
+        source.locate(queue[i].uv, places[i]);
+        stages.locate(queue[i].uv, places[i]);
+    }
+    const lookups* at = places;
+    for (const auto& traced : queue) {
+        fragment f = {traced.colour, at++};
+        source.fetch(f, traced.weights);
+        stages.finish(f, traced.pixels, part(traced.count));
+    }
+}
+
+[[gnu::flatten, gnu::noinline]] void tracetextured(const rasterstate& rs, queueshader<noweights> shade) {
     const outline shape(rs);
-    if (!shape.visible()) return;
-    shaderows<colourplane<colourrule::textured>, Stages...>(rs, shape, onetexture<Addressing>(rs, shape));
+    if (shape.visible()) tracerows<colourrule::textured>(rs, shape, noweights(), shade);
 }
 
 // These sort their vertices by rounded rows, and let vertex 0 go before vertex 2 when the two share the top row.
-template <class Addressing, class... Stages>
-[[gnu::flatten]] void blended(const rasterstate& rs) {
+[[gnu::flatten, gnu::noinline]] void traceblended(const rasterstate& rs, queueshader<blendweights> shade) {
     const i32 y0 = rounded(rs.vertex[0].y), y1 = rounded(rs.vertex[1].y), y2 = rounded(rs.vertex[2].y);
     const outline shape(rs, sortvertices(y0 < y1, y1 < y2, y0 < y2 || (y0 == y2 && y0 < y1)));
+    if (!shape.visible()) return;
     const weightplanes gradients(rs);
-    if (!shape.visible() || gradients.collinear) return;
-    shaderows<colourplane<colourrule::blended>, Stages...>(rs, shape, threetextures<Addressing>(rs, shape, gradients));
+    if (!gradients.collinear) tracerows<colourrule::blended>(rs, shape, blendweights(gradients, shape), shade);
+}
+
+template <class Addressing, class... Stages>
+void textured(const rasterstate& rs) {
+    tracetextured(rs, shadequeue<onetexture<Addressing>, Stages...>);
+}
+
+template <class Addressing, class... Stages>
+void blended(const rasterstate& rs) {
+    traceblended(rs, shadequeue<threetextures<Addressing>, Stages...>);
 }
 
 }  // namespace

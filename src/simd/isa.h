@@ -11,9 +11,10 @@ isa bestisa();
 // Starts as the best that the processor runs. Tests lower it; the pixels are the same either way.
 extern isa activeisa;
 
-template <class Table>
-const Table& pick(const Table& forsse2, const Table& foravx2) {
-    return activeisa == isa::avx2 ? foravx2 : forsse2;
+template <const auto& FORSSE2, const auto& FORAVX2>
+const auto& pick() {
+    static constexpr decltype(&FORSSE2) TABLES[] = {&FORSSE2, &FORAVX2};
+    return *TABLES[int(activeisa)];
 }
 
 }  // namespace velk

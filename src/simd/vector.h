@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "simd/quad.h"
-#include "util/types.h"
+#include "util/grid.h"
 
 #ifdef __AVX2__
 #define VELK_ISA avx2
@@ -66,12 +66,15 @@ inline u32v weighwords(u16v words, u16 a, u16 b) {
 
 inline u16v splatpair(u16 low, u16 high) { return u16v(splat(low | u32(high) << 16)); }
 
-// The low words of a quad's first two lanes, in every lane.
+// The low words of a quad's first or second pair of lanes, in every lane.
+template <int PAIR>
 inline u16v splatpair(i32x4 quad) {
-    const __m128i pair = _mm_shufflelo_epi16(__m128i(quad), _MM_SHUFFLE(2, 0, 2, 0));
 #ifdef __AVX2__
-    return u16v(_mm256_broadcastd_epi32(pair));
+    const native pick = native(splat(0x05040100 + PAIR * 0x08080808));
+    return u16v(_mm256_shuffle_epi8(_mm256_broadcastsi128_si256(__m128i(quad)), pick));
 #else
+    const __m128i pair =
+        _mm_shufflelo_epi16(__m128i(shuffle<2 * PAIR, 2 * PAIR + 1, 2, 3>(quad)), _MM_SHUFFLE(2, 0, 2, 0));
     return u16v(_mm_unpacklo_epi64(pair, pair));
 #endif
 }
@@ -125,8 +128,8 @@ inline u16v alphawords(channels c) { return highwords(c.ga); }
 
 // ---- Memory ----
 
-// How many pixels of a vector lie inside the row: all of them, or the first `count`, from 1 to LANES. Loads and stores
-// touch no byte beyond those; what a load gives in the other lanes is 0.
+// How many pixels of a vector lie inside the row: all of them, or the first `count`, which is at least 1 and may be
+// more than there are. Loads and stores touch no byte beyond those; what a load gives in the other lanes is 0.
 struct whole {};
 struct part {
     explicit part(i32 count) : count(count) {}
@@ -143,6 +146,12 @@ inline void store(u32* to, u32v v, whole /*extent*/) { std::memcpy(to, &v, sizeo
 
 inline i32v inside(whole /*extent*/) { return ~i32v{}; }
 inline i32v inside(part extent) { return i32v(splat(extent.count)) > LANE_INDEX; }
+
+// For lanes that were just computed: reading them back from memory is cheaper than extracting them.
+inline const u32v& inmemory(u32v& v) {
+    asm("" : "+m"(v));
+    return v;
+}
 
 // Bytes, one in each lane.
 inline u32v widenbytes(u64 bytes) {
@@ -163,12 +172,31 @@ inline u64 readbytes(const u8* from) {
 
 inline u32v load(const u8* from, whole /*extent*/) { return widenbytes(readbytes<LANES>(from)); }
 
+// Each lane's value, which must fit a byte.
+inline void store(u8* to, u32v v, whole /*extent*/) {
+#ifdef __AVX2__
+    const __m128i words = _mm_packs_epi32(_mm256_castsi256_si128(native(v)), _mm256_extracti128_si256(native(v), 1));
+#else
+    const __m128i words = _mm_packs_epi32(native(v), native(v));
+#endif
+    const __m128i bytes = _mm_packus_epi16(words, words);
+    std::memcpy(to, &bytes, LANES);
+}
+
 // Two reads that overlap cover any count up to twice their size.
 inline u32v load(const u8* from, part extent) {
     const i32 n = extent.count;
-    if (n == LANES) return load(from, whole{});
+    if (n >= LANES) return load(from, whole{});
     if (n >= 4) return widenbytes(readbytes<4>(from) | readbytes<4>(from + n - 4) << 8 * (n - 4));
     return widenbytes(n == 1 ? from[0] : readbytes<2>(from) | readbytes<2>(from + n - 2) << 8 * (n - 2));
+}
+
+// table[index[lane]] in every lane.
+template <class Indices>
+inline u32v lookup(const u8* table, const Indices& index) {
+    u64 bytes = 0;
+    for (int lane = 0; lane < LANES; lane++) bytes |= u64(table[index[lane]]) << 8 * lane;
+    return widenbytes(bytes);
 }
 
 #ifdef __AVX2__
@@ -184,19 +212,24 @@ inline void store(u32* to, u32v v, part extent) {
 // Stores only the lanes in which `skip` is 0.
 template <class Extent>
 inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), native(~skip & inside(extent)), native(v));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), _mm256_andnot_si256(native(skip), native(inside(extent))),
+                           native(v));
 }
 
-// table[index] in every lane; a byte fills all four of its lane. Eight broadcast loads beat the gather instruction.
-template <class T>
-inline u32v lookup(const T* table, u32v index) {
-    asm("" : "+m"(index));  // reading the lanes back from memory is cheaper than extracting them
-    const auto at = [&](int lane) {
-        return sizeof(T) == 1 ? _mm256_set1_epi8(char(table[index[lane]])) : _mm256_set1_epi32(int(table[index[lane]]));
-    };
+// The indices should lie in memory, and have been there for a while: eight loads of
+// them and eight broadcasts beat the gather instruction.
+template <class Indices>
+inline u32v lookup(const u32* table, const Indices& index) {
+    const auto at = [&](int lane) { return _mm256_set1_epi32(int(table[index[lane]])); };
     const auto pair = [&](int lane) { return _mm256_blend_epi32(at(lane), at(lane + 1), 0b10101010); };
     const auto quad = [&](int lane) { return _mm256_blend_epi32(pair(lane), pair(lane + 2), 0b11001100); };
     return u32v(_mm256_blend_epi32(quad(0), quad(4), 0b11110000));
+}
+
+// The same for indices below LANES, in a table of at least that many.
+template <class T>
+inline u32v lookupnear(const T* table, u32v index) {
+    return u32v(_mm256_permutevar8x32_epi32(native(load(table, whole{})), native(index)));
 }
 
 #else
@@ -224,11 +257,14 @@ inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
     store(to, (load(to, extent) & u32v(skip)) | (v & ~u32v(skip)), extent);
 }
 
+template <class Indices>
+inline u32v lookup(const u32* table, const Indices& index) {
+    return u32v{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
+}
+
 template <class T>
-inline u32v lookup(const T* table, u32v index) {
-    asm("" : "+m"(index));
-    const u32v found = {table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
-    return sizeof(T) == 1 ? u32v(bothwords(i32v(found)) * 0x101) : found;
+inline u32v lookupnear(const T* table, u32v index) {
+    return lookup(table, inmemory(index));
 }
 
 #endif
@@ -237,9 +273,40 @@ inline u32v lookup(const T* table, u32v index) {
 // a few pixels, which are the most common, take no branch on their length.
 template <class Step>
 [[gnu::always_inline]] inline void foreachvector(i32 count, Step step) {
-    i32 i = 0;
-    for (; count - i > LANES; i += LANES) step(i, whole{});
-    step(i, part(count - i));
+    const i32 last = (count - 1) & -LANES;
+    for (i32 i = 0; i < last; i += LANES) step(i, whole{});
+    step(last, part(count - last));
+}
+
+// Asks for the cache line that lies some pixels on. That may be anywhere, since asking cannot fault.
+inline void prefetch(const u32* pixels, std::uintptr_t ahead) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixels) + ahead * sizeof(u32)));
+}
+
+// Calls `step(pixels, x, y, extent)` all over an area that is not empty. A frame is larger than the nearer caches, and
+// the processor does not foresee the step from row to row, so wide rows ask for what lies below them.
+template <class Step>
+[[gnu::always_inline]] inline void foreachvector(const surface& area, Step step) {
+    constexpr i32 LINE = 16;                                                 // the pixels of a cache line
+    const i32 width = area.width, height = area.height, pitch = area.pitch;  // copies, which no store can alias
+    u32* const first = area.data;
+    if (width <= LANES) {
+#pragma GCC unroll 2
+        for (i32 y = 0; y < height; y++) step(first + std::ptrdiff_t(y) * pitch, 0, y, part(width));
+        return;
+    }
+    const i32 inlines = width & -LINE;
+    const std::uintptr_t below = 2 * std::uintptr_t(pitch);
+    for (i32 y = 0; y < height; y++) {
+        u32* const row = first + std::ptrdiff_t(y) * pitch;
+        for (i32 x = 0; x < inlines; x += LINE) {
+            prefetch(row + x, below);
+            for (i32 i = 0; i < LINE; i += LANES) step(row + x + i, x + i, y, whole{});
+        }
+        prefetch(row + width - 1, below);
+        if (inlines == width) continue;
+        foreachvector(width - inlines, [&](i32 i, auto extent) { step(row + inlines + i, inlines + i, y, extent); });
+    }
 }
 
 }  // namespace velk::VELK_ISA

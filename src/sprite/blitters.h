@@ -1,6 +1,6 @@
 // The pixel loops of sprites and glyphs. A blitter puts a rectangle of source pixels on a rectangle of the target with
-// one pixel operation. Scaled and affine draws sample a row into a buffer first and blit that, so they need no loops of
-// their own, and two passes turn out faster than one.
+// one pixel operation. Scaled and affine draws need no loops of their own, and two passes turn out faster than one: a
+// scaled draw stretches a row into a buffer and blits that, and an affine draw lists the pixels that a row picks.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +48,7 @@ struct blitjob {
     i32 sourcepitch;  // 0 repeats one row
     const u32* palette;
     u32 colour;
+    const u32* picks = nullptr;  // for a target of one row: which source pixel goes to each of its pixels
 };
 
 using blitter = void (*)(const blitjob& job);
@@ -68,8 +69,10 @@ struct blittertable {
 
     blitter glyphblit_colour, glyphblit_palette;
 
-    // `out` has room for `count` rounded up to a multiple of 8.
-    void (*samplewords)(const picture& from, const samplerun& run, u32* out);
+    // `out` has room for `count` words, rounded up to a multiple of 8.
+    using sampler = void (*)(const picture& from, const samplerun& run, u32* out);
+    sampler listpicks;                   // the samples' indices
+    sampler stretchwords, stretchbytes;  // the samples themselves, of a run along one row
 };
 
 using operationfamily = blittertable::family blittertable::*;
@@ -81,6 +84,6 @@ namespace avx2 {
 extern const blittertable blitters;
 }
 
-inline const blittertable& blitters() { return pick(sse2::blitters, avx2::blitters); }
+inline const blittertable& blitters() { return pick<sse2::blitters, avx2::blitters>(); }
 
 }  // namespace velk

@@ -16,7 +16,9 @@ struct wordsource {
 struct palettesource {
     using stored = u8;
     explicit palettesource(const u32* palette) : palette(palette) {}
-    u32v operator()(u32v indices) const { return lookup(palette, indices); }
+    u32v operator()(u32v indices) const { return lookup(palette, inmemory(indices)); }
+    // The same, for indices that are in memory already.
+    u32v inplace(const u8* indices, whole /*extent*/) const { return lookup(palette, indices); }
 
     const u32* palette;
 };
@@ -37,24 +39,35 @@ struct inksource : wordsource {
 };
 
 template <class Source, class Operation>
-[[gnu::flatten]] void blit(const blitjob& given) {
-    const blitjob job = given;  // a copy, which no store can alias
+[[gnu::flatten]] void blit(const blitjob& job) {
     const Source source(job.palette);
     const Operation operation(job.colour);
-    for (i32 y = 0; y < job.target.height; y++) {
-        const auto* const from =
-            static_cast<const typename Source::stored*>(job.source) + std::ptrdiff_t(y) * job.sourcepitch;
-        u32* const to = job.target.row(y);
-        foreachvector(job.target.width, [&](i32 x, auto extent) {
-            const u32v stored = load(from + x, extent);
-            const u32v result = operation(source(stored), load(to + x, extent));
-            if constexpr (Operation::KEYED) {
-                storeunless(stored == 0, to + x, result, extent);
-            } else {
-                store(to + x, result, extent);
-            }
+    const auto put = [&]([[maybe_unused]] u32v stored, u32v pixels, u32* to, auto extent) {
+        const u32v result = operation(pixels, load(to, extent));
+        if constexpr (Operation::KEYED) {
+            storeunless(stored == 0, to, result, extent);
+        } else {
+            store(to, result, extent);
+        }
+    };
+
+    const auto* const first = static_cast<const typename Source::stored*>(job.source);
+    if (const u32* const picks = job.picks) {
+        foreachvector(job.target.width, [&, to = job.target.data](i32 x, auto extent) {
+            const u32v stored = lookup(first, picks + x);
+            put(stored, source(stored), to + x, extent);
         });
+        return;
     }
+    foreachvector(job.target, [&, pitch = std::ptrdiff_t(job.sourcepitch)](u32* to, i32 x, i32 y, auto extent) {
+        const auto* const from = first + y * pitch + x;
+        const u32v stored = load(from, extent);
+        if constexpr (requires { source.inplace(from, extent); }) {
+            put(stored, source.inplace(from, extent), to, extent);
+        } else {
+            put(stored, source(stored), to, extent);
+        }
+    });
 }
 
 // ---- Families. A table's rows are the blend modes and its columns the preblend modes: multiply, none, mix. ----
@@ -130,16 +143,37 @@ blitter twotone(const paint& how) {
     return TABLE[how.blend];
 }
 
-[[gnu::flatten]] void samplewords(const picture& from, const samplerun& given, u32* out) {
-    const samplerun run = given;
-    const auto* const words = reinterpret_cast<const u32*>(from.data);
-    const u32 pitch = from.pitch;
-    u32v u = run.u + u32v(LANE_INDEX) * run.du, v = run.v + u32v(LANE_INDEX) * run.dv;
-    foreachvector(run.count, [&](i32 x, auto extent) {
-        const u32v index = (v >> run.fractionbits) * pitch + (u >> run.fractionbits);
-        store(out + x, lookup(words, index & u32v(inside(extent))), whole{});
-        u += run.du * LANES;
-        v += run.dv * LANES;
+// ---- Sampling. Lanes beyond the end of a run take pixel 0. ----
+
+[[gnu::flatten]] void listpicks(const picture& from, const samplerun& run, u32* out) {
+    const u32 pitch = from.pitch, du = run.du, dv = run.dv;
+    u32v u = run.u + u32v(LANE_INDEX) * du, v = run.v + u32v(LANE_INDEX) * dv;
+    foreachvector(run.count, [&, bits = run.fractionbits](i32 x, auto extent) {
+        store(out + x, ((v >> bits) * pitch + (u >> bits)) & u32v(inside(extent)), whole{});
+        u += du * LANES;
+        v += dv * LANES;
+    });
+}
+
+template <class T>
+[[gnu::flatten]] void stretchrow(const picture& from, const samplerun& run, u32* buffer) {
+    const auto* const pixels = reinterpret_cast<const T*>(from.data);
+    auto* const out = reinterpret_cast<T*>(buffer);
+    const int bits = run.fractionbits;
+    if (run.du > 1U << bits || from.width < LANES) {
+        listpicks(from, run, buffer);
+        for (i32 x = 0, count = run.count; x < count; x += LANES) store(out + x, lookup(pixels, buffer + x), whole{});
+        return;
+    }
+    // Magnified, the samples of a vector lie within one vector of the row.
+    const T* const row = pixels + std::ptrdiff_t(run.v >> bits) * from.pitch;
+    const u32 lastwindow = from.width - LANES, stride = run.du * LANES;
+    const u32v offsets = u32v(LANE_INDEX) * run.du;
+    foreachvector(run.count, [&, u = run.u](i32 x, auto extent) mutable {
+        const u32 window = std::min(u >> bits, lastwindow);
+        const u32v index = (u - (window << bits) + offsets) >> bits;
+        store(out + x, lookupnear(row + window, index & u32v(inside(extent))), whole{});
+        u += stride;
     });
 }
 
@@ -157,7 +191,9 @@ const blittertable blitters = {
     .twotone = twotone,
     .glyphblit_colour = blit<inksource, keyed<solid>>,
     .glyphblit_palette = blit<palettesource, keyed<opaque<none>>>,
-    .samplewords = samplewords,
+    .listpicks = listpicks,
+    .stretchwords = stretchrow<u32>,
+    .stretchbytes = stretchrow<u8>,
 };
 
 }  // namespace velk::VELK_ISA

@@ -5,7 +5,7 @@
 namespace velk {
 namespace {
 
-walk inkwalk(const toolkit& tk, const picture& bitmap, ink colour) {
+walk inkwalk(const toolkit& tk, const picture& bitmap, const ink& colour) {
     return {tk.pixels(), bitmap, colour ? blitters().glyphblit_colour : blitters().glyphblit_palette,
             colour.value_or(0)};
 }
@@ -38,7 +38,7 @@ picture glyphset::bitmap(i16 glyph) const {
     return picture::of(grid<u8>{glyphs[glyph].data(), width, height, width}, palette.data());
 }
 
-inline void glyphset::place(i16 glyph, i32 x, i32 y, ink colour, const placedmask* mask) const {
+inline void glyphset::place(i16 glyph, i32 x, i32 y, const ink& colour, const placedmask* mask) const {
     const velk::toolkit& tk = *toolkit;
     const picture source = bitmap(glyph);
     if (!source.data) return;
@@ -51,15 +51,17 @@ inline void glyphset::place(i16 glyph, i32 x, i32 y, ink colour, const placedmas
     }
 }
 
-void glyphset::draw(i16 glyph, i32 x, i32 y, ink colour) const { place(glyph, x, y, colour, nullptr); }
+[[gnu::flatten]] void glyphset::draw(i16 glyph, i32 x, i32 y, const ink& colour) const {
+    place(glyph, x, y, colour, nullptr);
+}
 
-void glyphset::drawmasked(i16 glyph, i32 x, i32 y, ink colour, const spanmask* mask, i32 mx, i32 my) const {
+void glyphset::drawmasked(i16 glyph, i32 x, i32 y, const ink& colour, const spanmask* mask, i32 mx, i32 my) const {
     if (!mask) return draw(glyph, x, y, colour);
     const placedmask placed = mask->at(i64(mx) + (maskfromclip ? toolkit->clip().left : 0), my);
     place(glyph, x, y, colour, &placed);
 }
 
-void glyphset::drawrotated(i16 glyph, i32 x, i32 y, ink colour) const {
+void glyphset::drawrotated(i16 glyph, i32 x, i32 y, const ink& colour) const {
     constexpr i32 ONE = 1 << transformstate::FRACTION_BITS;
     const picture source = bitmap(glyph);
     // Target rows take the glyph's columns from the right, and target columns its rows.

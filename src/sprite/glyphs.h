@@ -23,11 +23,11 @@ public:
     // Gives a glyph its bitmap, row by row. A glyph whose bitmap or metrics are missing or short draws nothing.
     void setbitmap(i32 glyph, std::span<const u8> bytes);
 
-    void draw(i16 glyph, i32 x, i32 y, ink colour) const;
+    void draw(i16 glyph, i32 x, i32 y, const ink& colour) const;
     // Without a mask, as `draw`.
-    void drawmasked(i16 glyph, i32 x, i32 y, ink colour, const spanmask* mask, i32 mx, i32 my) const;
+    void drawmasked(i16 glyph, i32 x, i32 y, const ink& colour, const spanmask* mask, i32 mx, i32 my) const;
     // A quarter turn counter-clockwise, without the glyph's offsets.
-    void drawrotated(i16 glyph, i32 x, i32 y, ink colour) const;
+    void drawrotated(i16 glyph, i32 x, i32 y, const ink& colour) const;
 
 protected:
     glyphset(velk::toolkit& owner, memorymanager& pool, i32 count, std::span<const u32> colours,
@@ -36,7 +36,7 @@ protected:
 private:
     // Without a size for a glyph that draws nothing.
     picture bitmap(i16 glyph) const;
-    void place(i16 glyph, i32 x, i32 y, ink colour, const placedmask* mask) const;
+    void place(i16 glyph, i32 x, i32 y, const ink& colour, const placedmask* mask) const;
 
     link<velk::toolkit> toolkit;
     link<memorymanager> memory;

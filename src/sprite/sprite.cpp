@@ -51,7 +51,7 @@ wordsprite::wordsprite(velk::toolkit& owner, memorymanager& pool, const grid<con
 }
 
 wordsprite::wordsprite(velk::toolkit& owner, const textureentry& texture)
-    : sprite(owner, TEXTURE_SIZE, TEXTURE_SIZE), pixels({texture.texels, TEXTURE_SIZE, TEXTURE_SIZE, TEXTURE_PITCH}) {}
+    : sprite(owner, TEXTURE_SIZE, TEXTURE_SIZE), pixels(texture.texels, TEXTURE_SIZE, TEXTURE_SIZE) {}
 
 surface wordsprite::words() const {
     const surface all = pixels.pixels();

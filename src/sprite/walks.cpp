@@ -8,43 +8,40 @@ namespace {
 constexpr int STRETCH_BITS = 16;
 constexpr i64 MAX_STRETCHED = 32767;
 
-// Samples of one row, a piece at a time, on their way to a blitter.
-class rowbuffer {
-public:
-    static constexpr i32 CAPACITY = 1024;
+// Rows are sampled this many pixels at a time.
+constexpr i32 PIECE = 1024;
 
-    void sample(const picture& from, samplerun run) {
-        if (from.pixelsize == sizeof(u32)) return blitters().samplewords(from, run, words.data());
-        const grid<const std::byte> bytes = {from.data, from.width, from.height, from.pitch};
-        auto* const out = reinterpret_cast<std::byte*>(words.data());
-        for (i32 i = 0; i < run.count; i++, run.u += run.du, run.v += run.dv) {
-            out[i] = bytes.row(i32(run.v >> run.fractionbits))[run.u >> run.fractionbits];
+struct alignas(32) rowbuffer : std::array<u32, PIECE> {};
+
+// Counted from the column at which an affine map starts.
+struct columnrun {
+    i64 first, end;
+};
+
+// One coordinate of an affine map, along the rows of the target.
+class coordinatewalk {
+public:
+    coordinatewalk(i32 step, i32 size)
+        : last(std::min<i64>(i64(size) << transformstate::FRACTION_BITS, INT32_MAX) - 1),
+          stride(u32(std::abs(i64(step)))),
+          backward(step < 0) {}
+
+    // Narrows a run to the columns at which the coordinate, `value` at the run's first, lies inside the picture.
+    void keepinside(i32 value, columnrun& run) const {
+        const i64 start = backward ? last - value : value;
+        if (start > last || (start < 0 && stride == 0)) {
+            run.end = run.first;
+        } else if (stride > 0) {
+            run.end = std::min<i64>(run.end, run.first + u32(last - start) / stride + 1);
+            if (start < 0) run.first += u32(-start - 1) / stride + i64(1);
         }
     }
 
-    // Puts the samples on every row of the area.
-    void blit(const walk& by, const surface& area) const {
-        by.loop({area, words.data(), 0, by.source.palette, by.colour});
-    }
-
 private:
-    alignas(32) std::array<u32, CAPACITY> words;
+    i64 last;
+    u32 stride;
+    bool backward;
 };
-
-// Narrows the columns of a row to those at which a coordinate, `start` at column `origin`, lies inside the picture.
-void keepinside(rect& row, i64 origin, i64 start, i64 step, i32 size) {
-    const i64 last = std::min<i64>(i64(size) << transformstate::FRACTION_BITS, INT32_MAX) - 1;
-    if (step < 0) {
-        start = last - start;
-        step = -step;
-    }
-    if (start > last || (start < 0 && step == 0)) {
-        row = {};
-    } else if (step > 0) {
-        const i64 first = start < 0 ? u32(-start - 1) / u32(step) + 1 : 0;
-        row = row.cut(origin + first, row.top, i64(u32(last - start) / u32(step)) + 1 - first, 1);
-    }
-}
 
 }  // namespace
 
@@ -76,30 +73,36 @@ void walk::blitmasked(const rect& area, i64 x, i64 y, const placedmask& mask) co
 // A source row is stretched once, however many target rows show it.
 void walk::blitscaled(const stretch& across, const stretch& down) const {
     const auto sourcerow = [&](i32 y) { return (down.first + u32(y) * down.step) >> STRETCH_BITS; };
+    const auto stretchrow = source.pixelsize == sizeof(u32) ? blitters().stretchwords : blitters().stretchbytes;
     rowbuffer buffer;
     for (i32 y = 0, rows = 0; y < down.count; y += rows) {
         for (rows = 1; y + rows < down.count && sourcerow(y + rows) == sourcerow(y);) rows++;
-        for (i32 x = 0; x < across.count; x += rowbuffer::CAPACITY) {
-            const i32 count = std::min(across.count - x, rowbuffer::CAPACITY);
-            buffer.sample(source, {across.first + u32(x) * across.step, sourcerow(y) << STRETCH_BITS, across.step, 0,
-                                   STRETCH_BITS, count});
-            buffer.blit(*this, target.part(across.start + x, down.start + y, count, rows));
+        for (i32 x = 0; x < across.count; x += PIECE) {
+            const i32 count = std::min(across.count - x, PIECE);
+            const u32 u = across.first + u32(x) * across.step, v = sourcerow(y) << STRETCH_BITS;
+            stretchrow(source, {u, v, across.step, 0, STRETCH_BITS, count}, buffer.data());
+            loop(
+                {target.part(across.start + x, down.start + y, count, rows), buffer.data(), 0, source.palette, colour});
         }
     }
 }
 
 void walk::transformspan(const transformstate& map, const placedmask* mask) const {
-    rowbuffer buffer;
+    const coordinatewalk alongu(map.du_dx, source.width), alongv(map.dv_dx, source.height);
+    const u32 du = map.du_dx, dv = map.dv_dx;
+    const auto listpicks = blitters().listpicks;
+    rowbuffer picks;
     for (i32 y = map.box.top; y < map.box.bottom; y++) {
         const u32 down = u32(y - map.top), u = map.u + down * map.du_dy, v = map.v + down * map.dv_dy;
-        rect row = mask ? mask->cut(map.box, y) : rect{map.box.left, y, map.box.right, y + 1};
-        keepinside(row, map.left, i32(u), map.du_dx, source.width);
-        keepinside(row, map.left, i32(v), map.dv_dx, source.height);
-        for (i32 x = row.left; x < row.right; x += rowbuffer::CAPACITY) {
-            const u32 along = u32(x - map.left), du = map.du_dx, dv = map.dv_dx;
-            const i32 count = std::min(row.right - x, rowbuffer::CAPACITY);
-            buffer.sample(source, {u + along * du, v + along * dv, du, dv, transformstate::FRACTION_BITS, count});
-            buffer.blit(*this, target.part(x, y, count, 1));
+        const rect row = mask ? mask->cut(map.box, y) : map.box;
+        columnrun run = {0, row.right - map.left};
+        alongu.keepinside(i32(u), run);
+        alongv.keepinside(i32(v + u32(run.first) * dv), run);  // v wraps over the columns that u has skipped
+        for (i64 x = std::max(run.first, row.left - map.left); x < run.end; x += PIECE) {
+            const i32 count = i32(std::min<i64>(run.end - x, PIECE));
+            listpicks(source, {u + u32(x) * du, v + u32(x) * dv, du, dv, transformstate::FRACTION_BITS, count},
+                      picks.data());
+            loop({target.part(i32(map.left + x), y, count, 1), source.data, 0, source.palette, colour, picks.data()});
         }
     }
 }

@@ -38,12 +38,9 @@ struct additive {
 template <class Operation>
 void fillarea(const surface& target, u32 colour) {
     const Operation operation(colour);
-    const surface area = target;  // a copy, which no store can alias
-    for (i32 y = 0; y < area.height; y++) {
-        u32* const row = area.row(y);
-        foreachvector(area.width,
-                      [&](i32 x, auto extent) { store(row + x, operation(load(row + x, extent)), extent); });
-    }
+    foreachvector(target, [&](u32* pixels, i32 /*x*/, i32 /*y*/, auto extent) {
+        store(pixels, operation(load(pixels, extent)), extent);
+    });
 }
 
 template <class Operation>

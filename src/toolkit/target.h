@@ -26,18 +26,16 @@ public:
     targetimage(memorymanager& pool, i32 width, i32 height)
         : width(width), height(height), pooled(pool.allocate<u32>(pixelcount(width, height))) {}
     // Over pixels that the caller keeps alive.
-    targetimage(u32* pixels, i32 width, i32 height) : targetimage(surface{pixels, width, height, width}) {}
-    explicit targetimage(const surface& pixels)
-        : width(pixels.width), height(pixels.height), pitch(pixels.pitch), unpooled(pixels.data) {}
+    targetimage(u32* pixels, i32 width, i32 height) : width(width), height(height), unpooled(pixels) {}
 
     // Without an address or a size once the pool is gone.
     surface pixels() const {
         u32* const data = unpooled ? unpooled : pooled.data();
-        return data ? surface{data, width, height, pitch} : surface{};
+        return data ? surface{data, width, height, width} : surface{};
     }
 
 private:
-    i32 width, height, pitch = width;
+    i32 width, height;
     fixedarray<u32> owned;
     u32* unpooled = nullptr;  // owned or borrowed
     allocatedarray<u32> pooled;
@@ -48,7 +46,10 @@ struct clippedtarget {
     link<targetimage> image;
     rect cliprect;
 
-    surface pixels() const { return image.get() ? image->pixels() : surface{}; }
+    surface pixels() const {
+        const targetimage* const present = image.get();
+        return present ? present->pixels() : surface{};
+    }
     rect clip() const { return pixels().data || cliprect.empty() ? cliprect : rect{}; }
     // The pixels inside the clip.
     surface visible() const {

@@ -30,7 +30,7 @@ tally window(i32 i, bool wraps, F at) {
 }  // namespace
 
 void smoothtexels(const texturedesc& desc, std::span<const u32> source, u32* stored) {
-    for (i32 y = 0; y < TEXTURE_SIZE; y++, stored += TEXTURE_PITCH) {
+    for (i32 y = 0; y < TEXTURE_SIZE; y++, stored += TEXTURE_SIZE) {
         std::array<tally, TEXTURE_SIZE> columns;
         for (i32 x = 0; x < TEXTURE_SIZE; x++) {
             columns[x] = window(y, desc.wrapv, [&](i32 row) { return tallyof(source[row * TEXTURE_SIZE + x]); });

@@ -8,7 +8,6 @@ namespace velk {
 
 constexpr u16 TEXTURE_NONE = 0xFFFF;
 constexpr i32 TEXTURE_SIZE = 128;
-constexpr i32 TEXTURE_PITCH = 256;  // texels from one row of a stored texture to the next
 constexpr i32 TEXTURE_TEXELS = TEXTURE_SIZE * TEXTURE_SIZE;
 
 // How a model face's colour meets its texels. 1 and 2 modulate too; anything above 4 draws nothing.
@@ -38,7 +37,7 @@ struct textureentry {
     u32* texels = nullptr;
 };
 
-// Stores TEXTURE_TEXELS texels in rows TEXTURE_PITCH apart, each colour the mean of its non-zero 3 x 3 neighbourhood.
+// Stores TEXTURE_TEXELS texels, each colour the mean of its non-zero 3 x 3 neighbourhood.
 void smoothtexels(const texturedesc& desc, std::span<const u32> source, u32* stored);
 
 }  // namespace velk

@@ -23,10 +23,7 @@ texturecache::texturecache(callbacks& client) : client(client), texelstore(u64(S
     // To the client the texels are a part of the toolkit, and fail as its `new` would.
     if (!texelstore.data()) throw std::bad_alloc();
     auto* const texels = reinterpret_cast<u32*>(texelstore.data());
-    constexpr i32 ABREAST = TEXTURE_PITCH / TEXTURE_SIZE;
-    for (i32 slot = 0; slot < SLOTS; slot++) {
-        entries[slot].texels = &texels[(slot / ABREAST * TEXTURE_PITCH + slot % ABREAST) * TEXTURE_SIZE];
-    }
+    for (i32 slot = 0; slot < SLOTS; slot++) entries[slot].texels = texels + slot * TEXTURE_TEXELS;
 }
 
 const textureentry* texturecache::get(u16 id) {

@@ -255,7 +255,7 @@ struct shader {
         return how.axis ? clamped(s, a) % 128 : clamped(s, a);
     }
 
-    u32 texel(const sample& s, int t) const { return rs.texture[t][place(s, t, V) * 256 + place(s, t, U)]; }
+    u32 texel(const sample& s, int t) const { return rs.texture[t][place(s, t, V) * 128 + place(s, t, U)]; }
 
     i64 intensity(const sample& s) const {
         const int shift = std::min<int>(rs.mapshift, 16);

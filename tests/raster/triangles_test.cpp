@@ -19,7 +19,6 @@ namespace {
 
 constexpr float INF = std::numeric_limits<float>::infinity(), NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 constexpr i32 TARGET_PIXELS = 4096;
-constexpr i32 STORED_TEXELS = (TEXTURE_SIZE - 1) * TEXTURE_PITCH + TEXTURE_SIZE;
 
 struct bounds {
     texturewords min, max;
@@ -84,7 +83,7 @@ protected:
             rs.q[i] = 1 / random.real(50, 3000);
             rs.u[i] = random.real(-span / 4, span);
             rs.v[i] = random.real(-span / 4, span);
-            rs.texture[i] = textures[i].against(random.onein(2), STORED_TEXELS).data();
+            rs.texture[i] = textures[i].against(random.onein(2), TEXTURE_TEXELS).data();
             const i32 most = random.oneof({1024, 65535});
             rs.texscale[i] = {u16(random.between(0, most)), u16(random.between(0, most))};
             rs.texoffset[i] = {u16(random.next()), u16(random.next())};
@@ -186,8 +185,8 @@ protected:
 
     seeded random{3};
     guardedpixels<> memory{TARGET_PIXELS};
-    std::array<guardedpixels<>, 3> textures{guardedpixels<>(STORED_TEXELS), guardedpixels<>(STORED_TEXELS),
-                                            guardedpixels<>(STORED_TEXELS)};
+    std::array<guardedpixels<>, 3> textures{guardedpixels<>(TEXTURE_TEXELS), guardedpixels<>(TEXTURE_TEXELS),
+                                            guardedpixels<>(TEXTURE_TEXELS)};
     guardedpixels<u8> cells{TEXTURE_SIZE * MAP_PITCH};
     std::vector<u32> background = std::vector<u32>(TARGET_PIXELS), expected;
     std::span<u32> pixels;

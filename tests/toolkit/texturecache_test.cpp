@@ -52,8 +52,7 @@ TEST_F(texturecachetest, smoothsoverthenonzeroneighbours) {
         desc = {.opaque = bool(flags & 1), .wrapu = bool(flags & 2), .wrapv = bool(flags & 4)};
         const u32* const stored = cache.get(flags)->texels;
         for (int i = 0; i < TEXTURE_TEXELS; i++) {
-            ASSERT_EQ(stored[i / 128 * TEXTURE_PITCH + i % 128], plainsmoothed(desc, texels, i % 128, i / 128))
-                << "flags " << flags << ", texel " << i;
+            ASSERT_EQ(stored[i], plainsmoothed(desc, texels, i % 128, i / 128)) << "flags " << flags << ", texel " << i;
         }
     }
 }

@@ -1,0 +1,39 @@
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.regex.Pattern;
+
+/** Times the library through JNI, on one thread, and prints Markdown tables. It asserts no time. */
+public final class Bench {
+    private Bench() {}
+
+    public static void main(String[] args) throws IOException {
+        boolean quick = args.length > 0 && args[0].equals("--quick");
+        int next = quick ? 1 : 0;
+        String rows = next < args.length ? args[next] : "";
+        if (args.length > next + 1 || rows.startsWith("-")) {
+            System.err.println("usage: bench [--quick] [REGEX]");
+            System.exit(2);
+        }
+
+        System.setProperty("java.awt.headless", "true");
+        System.loadLibrary("velk");
+        System.out.println(processor() + ", Java " + System.getProperty("java.version"));
+        Report report = new Report(Pattern.compile(rows, Pattern.CASE_INSENSITIVE), quick);
+        FlatRows.addTo(report);
+        WorldRows.addTo(report);
+    }
+
+    private static String processor() throws IOException {
+        Path description = Paths.get("/proc/cpuinfo");
+        if (Files.isReadable(description)) {
+            for (String line : Files.readAllLines(description)) {
+                if (line.startsWith("model name")) {
+                    return line.substring(line.indexOf(':') + 1).trim();
+                }
+            }
+        }
+        return System.getenv().getOrDefault("PROCESSOR_IDENTIFIER", "An unknown processor");
+    }
+}
