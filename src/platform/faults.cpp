@@ -37,20 +37,18 @@ constexpr faultname FAULT_NAMES[] = {
     {0xC00000FD, "EXCEPTION_STACK_OVERFLOW"},
 };
 
-[[gnu::tls_model("initial-exec")]] constinit thread_local bool translating = false;
+using translating = perthread<bool, faultname>;
 
 }  // namespace
-
-constinit thread_local faultguard* faultguard::innermost = nullptr;
 
 void installfaulttranslator() {
     static bool installed = false;
     if (!std::exchange(installed, true)) installfaulthandler();
-    translating = true;
+    translating::set(true);
 }
 
 const char* translatesystemexception(u32 code) {
-    if (!translating) return UNNAMED_FAILURE;
+    if (!translating::get()) return UNNAMED_FAILURE;
     for (const faultname& entry : FAULT_NAMES) {
         if (entry.code == code) return entry.name;
     }
@@ -60,18 +58,19 @@ const char* translatesystemexception(u32 code) {
 // The compiler's own jump point is three stores: it leaves the registers to this function's prologue, and the signal
 // mask to the handler's ordinary return.
 u32 faultguard::run(void (*body)(void*) noexcept, void* context) {
-    faultguard* const outer = std::exchange(innermost, this);
+    faultguard* const outer = current();
+    innermost::set(this);
     if (__builtin_setjmp(jumppoint) == 0) {
         arm(true);
         body(context);
         arm(false);
     }
-    innermost = outer;
+    innermost::set(outer);
     return fault;
 }
 
 bool faultguard::claim(u32 code, const void* stackpointer) {
-    faultguard* const guard = innermost;
+    faultguard* const guard = current();
     if (!guard || !guard->armed) return false;
     guard->arm(false);
     guard->fault = code;
@@ -80,7 +79,7 @@ bool faultguard::claim(u32 code, const void* stackpointer) {
 }
 
 void faultguard::land() {
-    faultguard& guard = *innermost;
+    faultguard& guard = *current();
     while (!guard.cleanups.empty()) {
         faultcleanup& newest = guard.cleanups.back();
         newest.leave();

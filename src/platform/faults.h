@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+#include "platform/perthread.h"
 #include "util/ring.h"
 #include "util/types.h"
 
@@ -51,7 +52,7 @@ public:
     u32 run(void (*body)(void* context) noexcept, void* context);
 
     // The calling thread's innermost guard, if it has one.
-    static faultguard* current() { return innermost; }
+    static faultguard* current() { return innermost::get(); }
 
     // For the system's handler: whether a fault of the calling thread is ours. If so, the handler must resume the
     // thread in `land`, on the stack below `stackpointer`.
@@ -69,7 +70,7 @@ private:
         std::atomic_signal_fence(std::memory_order_seq_cst);
     }
 
-    [[gnu::tls_model("initial-exec")]] static constinit thread_local faultguard* innermost;
+    using innermost = perthread<faultguard*, faultguard>;
 
     bool armed = false;
     u32 fault = FAULT_NONE;

@@ -7,6 +7,7 @@
 #include "ground/overheadmap.h"
 #include "ground/plainground.h"
 #include "raster/triangles.h"
+#include "support/emulation.h"
 #include "support/fakeclient.h"
 #include "support/restlesspool.h"
 #include "support/seeded.h"
@@ -287,7 +288,7 @@ TEST(randomgrounds, drawastheplainmodeldoes) {
     restlesspool restless(tk);
     memorypool roomy(tk, 1 << 22);
     servetextures(tk, restless);
-    for (u32 seed = 0; seed < SEEDS && !HasFailure(); seed++) {
+    for (u32 seed = 0; seed < roundsof(SEEDS) && !HasFailure(); seed++) {
         twins grounds(tk, seed % 2 ? restless : roomy, seed);
         for (u32 frame = 0; frame < FRAMES && !HasFailure(); frame++) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", frame " + std::to_string(frame));

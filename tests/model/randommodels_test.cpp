@@ -5,6 +5,7 @@
 
 #include "model/modelstage.h"
 #include "model/plainmodel.h"
+#include "support/emulation.h"
 #include "support/raises.h"
 
 namespace velk {
@@ -381,7 +382,7 @@ private:
 
 TEST(randommodels, behaveastheplainmodeldoes) {
     modelstage stage;
-    for (u32 seed = 0; seed < SEEDS && !HasFailure(); seed++) {
+    for (u32 seed = 0; seed < roundsof(SEEDS) && !HasFailure(); seed++) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         restlesspool restless(stage.tk);
         if (seed % 2) stage.restless = restless;

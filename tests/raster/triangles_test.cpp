@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "raster/plaintriangle.h"
+#include "support/emulation.h"
 #include "support/everyisa.h"
 #include "support/guardedpixels.h"
 #include "support/seeded.h"
@@ -195,7 +196,7 @@ protected:
 
 TEST_F(triangles, matchtheplainmodel) {
     for (const namedroutine& routine : everyroutine()) {
-        for (int i = 0; i < 600 && !HasFailure(); i++) {
+        for (int i = 0; i < roundsof(600) && !HasFailure(); i++) {
             anytarget();
             compare(routine, anytriangle(routine.has("_axis")));
         }

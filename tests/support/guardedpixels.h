@@ -1,11 +1,7 @@
 #pragma once
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/windows/win32.h"
 #else
 #include <sys/mman.h>
 #endif
@@ -13,6 +9,7 @@
 #include <new>
 #include <span>
 
+#include "support/emulation.h"
 #include "util/types.h"
 
 namespace velk {
@@ -26,6 +23,8 @@ public:
 #ifdef _WIN32
         base = static_cast<u8*>(VirtualAlloc(nullptr, bytes + 2 * GUARD, MEM_RESERVE, PAGE_NOACCESS));
         if (!base || !VirtualAlloc(base + GUARD, bytes, MEM_COMMIT, PAGE_READWRITE)) throw std::bad_alloc();
+        // Unlike a processor, qemu 7.2 reads the lanes that a masked load leaves out.
+        if (emulated()) VirtualAlloc(base + GUARD + bytes, PAGE, MEM_COMMIT, PAGE_READONLY);
 #else
         base = static_cast<u8*>(mmap(nullptr, bytes + 2 * GUARD, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
         if (base == MAP_FAILED || mprotect(base + GUARD, bytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
