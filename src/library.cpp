@@ -1,2 +1,2 @@
-// Loading the library does nothing: the first toolkit sets up what there is to set up. CMake wants a source all the
-// same.
+// There is no JNI_OnLoad: the first toolkit builds the tables and installs the fault handler. CMake wants a source all
+// the same.

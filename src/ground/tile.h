@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "matrix/vec.h"

@@ -20,7 +20,7 @@ std::size_t stackused = 0;
 copyroom::copyroom(std::size_t bytes) : usedbefore(stackused), onheap(bytes + 2 * GAP > STACK_BYTES - stackused) {
     if (onheap) {
         first = static_cast<std::byte*>(std::malloc(std::max<std::size_t>(bytes, 1)));
-        if (!first) throw OutOfMemory("native(SIA)");
+        if (!first) thrownomemory();
         return;
     }
     first = stack + stackused;
@@ -30,7 +30,11 @@ copyroom::copyroom(std::size_t bytes) : usedbefore(stackused), onheap(bytes + 2 
 }
 
 void copyroom::giveback() const {
-    if (onheap) std::free(first);
+    if (onheap) {
+        std::free(first);
+    } else {
+        poison(first, stackused - usedbefore);
+    }
     stackused = usedbefore;
 }
 

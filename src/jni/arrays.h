@@ -87,7 +87,7 @@ public:
         if (!array) return;
         length = java->GetArrayLength(array);
         elements = java->GetPrimitiveArrayCritical(array, nullptr);
-        if (!elements) throw OutOfMemory("native(SIA)");
+        if (!elements) thrownomemory();
     }
     ~criticalarray() { release(); }
 

@@ -29,7 +29,7 @@ void mappoint(JNIEnv* env, jobject self, mapping map, std::optional<vec3f> point
         const std::span<i32> xyz = holder;
         requirelength(xyz, 3, "point");
         const vec3f result = (m.*map)(point.value_or(vec3f::of(xyz[0], xyz[1], xyz[2])));
-        for (const axis a : {AXIS_X, AXIS_Y, AXIS_Z}) xyz[a] = truncated(result[a]);
+        for (const axis a : AXES) xyz[a] = truncated(result[a]);
     });
 }
 

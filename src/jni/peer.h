@@ -3,7 +3,7 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <type_traits>
 
 #include "jni/frame.h"
 #include "util/exceptions.h"

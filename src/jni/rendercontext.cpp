@@ -15,7 +15,7 @@ void JNICALL Java_k_ya(JNIEnv* env, jobject self, jobject owner, jint facecapaci
     construct<rendercontext>(env, self, [=](frame& java) {
         toolkit& tk = native<toolkit>(java, owner);
         std::unique_ptr<rendercontext> rc(new (std::nothrow) rendercontext(tk, facecapacity, pointcapacity));
-        if (!rc) throw OutOfMemory("native(SIA)");
+        if (!rc) thrownomemory();
         return rc;
     });
 }

@@ -273,7 +273,7 @@ void JNICALL Java_w_NA(JNIEnv* env, jobject self, jint x0, jint y0, jint x1, jin
 jintArray JNICALL Java_w_sa(JNIEnv* env, jobject self, jint x, jint y, jint width, jint height) {
     return method<toolkit>(env, self, [=](toolkit& tk, frame& java) {
         const u64 count = pixelcount(width, height);
-        if (count > fixedarray<u32>::MAX_COUNT) throw OutOfMemory("native(SIA)");
+        if (count > fixedarray<u32>::MAX_COUNT) thrownomemory();
         jintArray result = jvm::checked(java->NewIntArray(jsize(count)));
         const criticalarray<u32> out(java, result);
         paste(gridof(out.items(), 0, width, width, height, "result"), tk.pixels(), -i64(x), -i64(y));

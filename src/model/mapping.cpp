@@ -18,11 +18,13 @@ using corners = std::array<T, 3>;
 
 constexpr corners<texcoord> WITHOUT_SPACE = {{{0, 1}, {1, 1}, {0, 0}}};
 
+bool isknown(i8 type) { return type >= SPACE_PLANAR && type <= SPACE_SPHERICAL; }
+
 // Each kind of space needs the arrays that it reads, and no others.
 void checkspace(const texturespaces& spaces, i32 s) {
     const auto need = [s](const char* name, auto... arrays) { (requirelength(arrays, s + 1, name), ...); };
     const i8 type = spaces.type[s];
-    if (type < SPACE_PLANAR || type > SPACE_SPHERICAL) return;
+    if (!isknown(type)) return;
     need("space vectors", spaces.p0, spaces.p1, spaces.p2);
     if (type == SPACE_PLANAR) return;
     need("space scales", spaces.k0, spaces.k1, spaces.k2);
@@ -174,7 +176,7 @@ public:
 
     corners<texcoord> map(i32 face) const {
         const u8 s = given(from.facespaces) ? from.facespaces[face] : SPACE_NONE;
-        if (s == SPACE_NONE || spaces.type[s] < SPACE_PLANAR || spaces.type[s] > SPACE_SPHERICAL) return WITHOUT_SPACE;
+        if (s == SPACE_NONE || !isknown(spaces.type[s])) return WITHOUT_SPACE;
         if (spaces.type[s] != SPACE_PLANAR) return framedspace(spaces, s, extents[s].centre()).map(cornersof(face));
         return mapplanar(points(spaces.p0[s], spaces.p1[s], spaces.p2[s], "space vertex"), cornersof(face));
     }

@@ -87,7 +87,7 @@ struct billboardparams {
     u32 colour = 0;
     float scalex = 1, scaley = 1;
     float offsetx = 0, offsety = 0;  // in camera space
-    i32 angle = 0;
+    i32 angle = 0;                   // animated, but no draw turns a billboard
 };
 
 // Of the mesh vertices. A mesh that does not fit 16 bits has bounds that have wrapped.

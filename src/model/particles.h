@@ -11,7 +11,7 @@ struct particlearrays {
     i32 count = 0;                   // below 1 there are none
     std::span<const i32> positions;  // x, y and z in the world, with 12 fraction bits
     std::span<const u32> colours;
-    std::span<const i32> sizes;      // in quarters of a world unit
+    std::span<const i32> sizes;      // a disc is size / 4 / depth pixels wide
     std::span<const u16> textures;   // TEXTURE_NONE for a disc
     std::span<const u8> priorities;  // read only among the faces of a model that has priorities
 

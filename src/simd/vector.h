@@ -1,4 +1,4 @@
-// The vector layer: `LANES` pixels at a time, four with SSE2 and eight with AVX2. Only *_loops.cpp files include it.
+// The vector layer: `LANES` pixels at a time, four with SSE2 and eight with AVX2. Only the pixel loops include it.
 //
 // The types are the compiler's vectors, so operators work lane by lane and a cast between two of them keeps the bits.
 // This file adds what has no operator, and the one rule for the tail of a row.
@@ -40,6 +40,7 @@ constexpr i32v LANE_INDEX = {0, 1, 2, 3};
 
 inline u32v splat(u32 value) { return u32v(VELK_INTRINSIC(set1_epi32)(i32(value))); }
 inline u16v splatwords(u32 value) { return u16v(VELK_INTRINSIC(set1_epi16)(i16(value))); }
+inline u16v splatpair(u16 low, u16 high) { return u16v(splat(low | u32(high) << 16)); }
 
 // (a * b) >> 16
 inline u16v mulhigh(u16v a, u16v b) { return u16v(VELK_INTRINSIC(mulhi_epu16)(native(a), native(b))); }
@@ -59,12 +60,10 @@ inline u16v subtractwords(u16v a, u16v b) { return u16v(VELK_INTRINSIC(subs_epu1
 
 // low * a + high * b, of each lane's two signed words
 inline u32v weighwords(u16v words, u16 a, u16 b) {
-    return u32v(VELK_INTRINSIC(madd_epi16)(native(words), native(splat(a | b << 16))));
+    return u32v(VELK_INTRINSIC(madd_epi16)(native(words), native(splatpair(a, b))));
 }
 
 // ---- Words within lanes ----
-
-inline u16v splatpair(u16 low, u16 high) { return u16v(splat(low | u32(high) << 16)); }
 
 // The low words of a quad's first or second pair of lanes, in every lane.
 template <int PAIR>
@@ -226,7 +225,7 @@ inline u32v lookup(const u32* table, const Indices& index) {
     return u32v(_mm256_blend_epi32(quad(0), quad(4), 0b11110000));
 }
 
-// The same for indices below LANES, in a table of at least that many.
+// table[index[lane]] for indices below LANES, in a table of at least that many.
 template <class T>
 inline u32v lookupnear(const T* table, u32v index) {
     return u32v(_mm256_permutevar8x32_epi32(native(load(table, whole{})), native(index)));

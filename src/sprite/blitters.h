@@ -1,6 +1,6 @@
 // The pixel loops of sprites and glyphs. A blitter puts a rectangle of source pixels on a rectangle of the target with
-// one pixel operation. Scaled and affine draws need no loops of their own, and two passes turn out faster than one: a
-// scaled draw stretches a row into a buffer and blits that, and an affine draw lists the pixels that a row picks.
+// one pixel operation. Scaled and affine draws take two passes, which turn out faster than one: a scaled draw
+// stretches a row into a buffer and blits that, and an affine draw lists the pixels that a row picks and blits those.
 #pragma once
 
 #include <cstddef>
@@ -48,7 +48,8 @@ struct blitjob {
     i32 sourcepitch;  // 0 repeats one row
     const u32* palette;
     u32 colour;
-    const u32* picks = nullptr;  // for a target of one row: which source pixel goes to each of its pixels
+    // For a target of one row: which source pixel goes to each of its pixels. Valid to the end of the last vector.
+    const u32* picks = nullptr;
 };
 
 using blitter = void (*)(const blitjob& job);

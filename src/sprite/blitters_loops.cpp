@@ -1,4 +1,4 @@
-// One row loop, and the tables of which pixel operation each sprite class has for each pair of modes.
+// The blit loop, the tables of which pixel operation each sprite class has for each pair of modes, and the samplers.
 #include "sprite/blitters.h"
 #include "sprite/operations.h"
 
@@ -74,10 +74,10 @@ template <class Source, class Operation>
 
 using modetable = blitter[BLEND_MODES][3];
 
+bool tints(const paint& how) { return how.blend == BLEND_TRANSPARENT && how.preblend == PREBLEND_MULTIPLY; }
+
 // The plain classes do not multiply by white, although that would take one off every channel.
-bool fadesonly(const paint& how) {
-    return how.blend == BLEND_TRANSPARENT && how.preblend == PREBLEND_MULTIPLY && (how.colour & RGB_MASK) == RGB_MASK;
-}
+bool fadesonly(const paint& how) { return tints(how) && (how.colour & RGB_MASK) == RGB_MASK; }
 
 template <class S>
 blitter tunedkeyed(const paint& how) {
@@ -109,8 +109,7 @@ blitter plainkeyed(const paint& how) {
         {blit<S, keyed<rgbadditive<multiply>>>, blit<S, keyed<rgbadditive<none>>>,
          blit<S, keyed<rgbadditive<mix<255>>>>}};
     if (fadesonly(how)) return blit<S, keyed<rgb<alphablend255<none, Fade>>>>;
-    const bool tints = how.blend == BLEND_TRANSPARENT && how.preblend == PREBLEND_MULTIPLY;
-    if (tints && Tint(how.colour).a[0] == 255) return blit<S, keyed<rgb<opaque<multiply>>>>;
+    if (tints(how) && Tint(how.colour).a[0] == 255) return blit<S, keyed<rgb<opaque<multiply>>>>;
     return TABLE[how.blend][how.preblend];
 }
 
@@ -130,9 +129,7 @@ blitter plain32affine(const paint& how) {
     using S = wordsource;
     if (fadesonly(how)) return blit<S, keyed<rgb<alphablend256<none, bothalphas>>>>;
     if (how.blend == BLEND_TRANSPARENT && how.preblend == PREBLEND_NONE) return plain32(how);
-    if (how.blend == BLEND_TRANSPARENT && how.preblend == PREBLEND_MULTIPLY) {
-        return blit<S, keyed<rgb<alphablend255<multiply, colouralpha>>>>;
-    }
+    if (tints(how)) return blit<S, keyed<rgb<alphablend255<multiply, colouralpha>>>>;
     return plainkeyed<S, colouralpha, colouralpha>(how);
 }
 

@@ -122,8 +122,6 @@ struct rgbadditive : operation<Preblend> {
 
 // K, whatever the source.
 struct solid {
-    static constexpr bool KEYED = false;
-
     explicit solid(u32 colour) : k(splat(colour)) {}
     u32v operator()(u32v /*s*/, u32v /*d*/) const { return k; }
 

@@ -4,7 +4,6 @@
 // and rely on, which `spriterules` lists.
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "sprite/blitters.h"

@@ -42,6 +42,7 @@ struct IllegalStateException : Exception {
 
 // Out of line, so that the checks below cost their callers a compare and a jump.
 [[noreturn]] void thrownull();
+[[noreturn]] void thrownomemory();  // outside the pools, which have messages of their own
 [[noreturn]] void throwargument(const char* name, const char* fault);
 
 template <class T>

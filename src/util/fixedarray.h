@@ -44,7 +44,7 @@ public:
     fixedarray() = default;
     explicit fixedarray(u64 count) : count(std::size_t(count)) {
         if (count <= MAX_COUNT) buffer = alignedbuffer(count * sizeof(T));
-        if (!buffer.data()) throw OutOfMemory("native(SIA)");
+        if (!buffer.data()) thrownomemory();
         if constexpr (!std::is_trivially_destructible_v<T>) std::uninitialized_value_construct(begin(), end());
     }
     ~fixedarray() { std::destroy(begin(), end()); }
