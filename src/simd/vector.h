@@ -277,6 +277,20 @@ template <class Step>
     step(last, part(count - last));
 }
 
+// The same, two steps to a turn of the loop. For a step of very few instructions, whose speed otherwise depends on
+// where its code happens to lie.
+template <class Step>
+[[gnu::always_inline]] inline void foreachvectorpaired(i32 count, Step step) {
+    const i32 last = (count - 1) & -LANES;
+    i32 i = 0;
+    for (; i + LANES < last; i += 2 * LANES) {
+        step(i, whole{});
+        step(i + LANES, whole{});
+    }
+    if (i < last) step(i, whole{});
+    step(last, part(count - last));
+}
+
 // Asks for the cache line that lies some pixels on. That may be anywhere, since asking cannot fault.
 inline void prefetch(const u32* pixels, std::uintptr_t ahead) {
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixels) + ahead * sizeof(u32)));
