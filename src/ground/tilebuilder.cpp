@@ -18,10 +18,10 @@ void checkarrays(const tilearrays& in) {
     requirelength(in.z, entries, "cornerZ");
     requirelength(in.colour, corners, "cornerColour");
     requirelength(in.texture, corners, "cornerTexture");
-    if (given(in.lift)) requirelength(in.lift, entries, "cornerLift");
-    if (given(in.depth) && in.depthscale != 0) requirelength(in.depth, entries, "cornerDepth");
-    if (given(in.mapcolour)) requirelength(in.mapcolour, corners, "cornerMapColour");
-    if (given(in.scale)) requirelength(in.scale, corners, "cornerScale");
+    requireoptional(in.lift, entries, "cornerLift");
+    if (in.depthscale != 0) requireoptional(in.depth, entries, "cornerDepth");
+    requireoptional(in.mapcolour, corners, "cornerMapColour");
+    requireoptional(in.scale, corners, "cornerScale");
 }
 
 i32 entryor0(std::span<const i32> optional, std::size_t i) { return given(optional) ? optional[i] : 0; }

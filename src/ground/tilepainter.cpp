@@ -86,8 +86,7 @@ private:
     void drawface(const facecursor& face, const projectedface& shape, facetextures textures) {
         if (tile.lights) addpointlights(face);
         bool fogged = false;
-        if (tk.fogrange > 0 &&
-            std::max({shape.a.camera.z, shape.b.camera.z, shape.c.camera.z}) > tk.far - tk.fogrange) {
+        if (tk.infog(std::max({shape.a.camera.z, shape.b.camera.z, shape.c.camera.z}))) {
             const facefog fog = facefog::bydepth(shape, tk.far);
             if (fog.everywhere(FOG_FULL)) return drawfogonly();
             fogged = !fog.everywhere(FOG_NONE);

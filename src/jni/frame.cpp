@@ -10,16 +10,12 @@ namespace {
 
 constexpr const char* RUNTIME_EXCEPTION = "java/lang/RuntimeException";
 
-struct deferral {
-    void (*destroy)(void*);
-    void* object;
-};
-
 // Never destroyed: a Java thread may still be drawing while the process exits.
 auto& held = *new std::vector<const void*>;
-auto& deferred = *new std::vector<deferral>;
 
 }  // namespace
+
+std::vector<frame::deferral>& frame::deferred = *new std::vector<deferral>;  // nor is this
 
 void frame::passexception() const {
     try {
@@ -47,7 +43,6 @@ void frame::finish(u32 fault) const {
         deferred.pop_back();
         last.destroy(last.object);
     }
-    anydeferred = !deferred.empty();
 }
 
 void frame::hold(const void* object) {
@@ -59,9 +54,6 @@ void frame::hold(const void* object) {
 
 bool frame::isheld(const void* object) { return std::ranges::find(held, object) != held.end(); }
 
-void frame::defer(void (*destroy)(void*), void* object) {
-    deferred.push_back({destroy, object});
-    anydeferred = true;
-}
+void frame::defer(void (*destroy)(void*), void* object) { deferred.push_back({destroy, object}); }
 
 }  // namespace velk

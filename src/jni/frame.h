@@ -2,6 +2,7 @@
 #pragma once
 
 #include <type_traits>
+#include <vector>
 
 #include "platform/jvm.h"
 
@@ -14,7 +15,7 @@ public:
         faultguard guard;
         frame java(env, guard, &work);
         const u32 fault = guard.run(attempt<Work>, &java);
-        if (fault != FAULT_NONE || java.holds > 0 || anydeferred) java.finish(fault);
+        if (fault != FAULT_NONE || java.holds > 0 || !deferred.empty()) java.finish(fault);
     }
 
     // A callback can call any native method while the call that made it is half done. A call that changes an object,
@@ -48,7 +49,11 @@ private:
     void throwjava(const char* javaclass, const char* message) const;
     void finish(u32 fault) const;
 
-    static inline bool anydeferred = false;
+    struct deferral {
+        void (*destroy)(void*);
+        void* object;
+    };
+    static std::vector<deferral>& deferred;
 
     void* work;
     std::size_t holds = 0;

@@ -94,8 +94,9 @@ void JNICALL Java_k_D(JNIEnv* env, jobject self, jobject owner, jobjectArray pee
         toolkit& tk = native<toolkit>(java, owner);
         const matrix place = placementof(java, placement);
         const modellist parts = holdmodels(java, tk, peers);
-        const javaarray<i32> out(java, exported, exportlength(parts)), pickpoint(java, pick);
-        requirelength(out.items(), exportlength(parts), "exported");
+        const i64 length = exportlength(parts);
+        const javaarray<i32> out(java, exported, length), pickpoint(java, pick);
+        requirelength(out.items(), length, "exported");
         drawmodels(tk, parts, place, rc, pickpoint, PERSPECTIVE,
                    javaparticles(java, positions, colours, sizes, textures, priorities, count));
         exportvertices(parts, place, out);

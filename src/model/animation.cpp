@@ -8,7 +8,6 @@
 namespace velk {
 namespace {
 
-constexpr float PER_UNIT_SCALE = 1.0F / UNIT_SCALE;
 constexpr i32 ALPHA_STEP = 8;
 
 u16 shiftedhsl(u16 hsl, const animationstep& by) {

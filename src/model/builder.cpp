@@ -18,11 +18,6 @@ void requiremembers(i64 count, const char* name) {
     if (count > MAX_MEMBERS) throwargument(name, "too large");
 }
 
-template <class T>
-void requireoptional(std::span<T> array, i64 count, const char* name) {
-    if (given(array)) requirelength(array, count, name);
-}
-
 void checkcounts(const modelarrays& from) {
     requiresize(from.vertexcount, "vertexCount");
     requiremembers(from.vertexcount, "vertexCount");

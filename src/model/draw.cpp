@@ -7,7 +7,7 @@ namespace {
 constexpr i32 PICKPOINT_LENGTH = 6;
 
 void checkarrays(std::span<i32> pickpoint, const particlearrays& particles, bool withpriorities) {
-    if (given(pickpoint)) requirelength(pickpoint, PICKPOINT_LENGTH, "pick");
+    requireoptional(pickpoint, PICKPOINT_LENGTH, "pick");
     particles.check(withpriorities);
 }
 
@@ -51,7 +51,7 @@ void writepickpoint(const projection& view, const matrix& tocamera, const modelb
 
 u32 modeldrawcount = 0;
 
-void model::draw(matrix placement, rendercontext& rc, std::span<i32> pickpoint, i32 divisor,
+void model::draw(const matrix& placement, rendercontext& rc, std::span<i32> pickpoint, i32 divisor,
                  const particlearrays& particles) {
     checkarrays(pickpoint, particles, bool(facepriorities));
     if (facecount == 0) return;
@@ -69,7 +69,7 @@ void model::draw(matrix placement, rendercontext& rc, std::span<i32> pickpoint, 
     }
     modeldrawcount++;
     particles.project(tk, rc, *depths);
-    const bool fog = tk.heightfog || (tk.fogrange > 0 && depths->max > tk.far - tk.fogrange);
+    const bool fog = tk.heightfog || tk.infog(depths->max);
     modeldraw{*this,   tk,     rc,  particles,   placement, tocamera, divisor, tk.clipprojection(),
               *depths, lights, fog, tk.heightfog}
         .renderfaces();

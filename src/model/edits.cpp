@@ -70,7 +70,7 @@ void model::scale(i32 sx, i32 sy, i32 sz) {
     require(transformbits(scales, UNIT_SCALE));
     for (const axis along : AXES) {
         if (scales[along] == UNIT_SCALE) continue;
-        const double factor = float(scales[along]) * (1.0F / UNIT_SCALE);
+        const double factor = float(scales[along]) * PER_UNIT_SCALE;
         for (vec4f& p : vertices()) p[along] = float(std::floor(p[along] * factor));
     }
     boundsvalid = false;

@@ -29,7 +29,7 @@ public:
           rs(draw.rc.rasterstate),
           face(face),
           texture(face < m.texturedfacecount ? draw.tk.texture(m.textureids[face]) : nullptr),
-          corners{m.facea[face], m.faceb[face], m.facec[face]} {}
+          corners(m.corners(face)) {}
 
     bool barred() const { return texture && texture->desc.nomodel; }
 

@@ -29,7 +29,7 @@ void model::computenormals() {
         if (const float size = length(normal); size != 0) normal = normal * (1 / size);
         if (facetype(face) == FACE_FLAT) facenormals[face] = {normal, 1};
         if (facetype(face) != FACE_SMOOTH) continue;
-        for (const u16 vertex : {a, b, c}) normals[vertex].add({normal, 1});
+        for (const u32 vertex : {a, b, c}) normals[vertex].add({normal, 1});
     }
     for (vec4f& sum : normals.items()) {
         if (sum.w != 0) sum = {sum * (1 / sum.w), 1};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "matrix/matrix.h"
@@ -166,18 +167,23 @@ public:
         requiresize(spaces.count, "spaceCount");
         requirelength(spaces.type, spaces.count, "spaceTypes");
         for (i32 s = 0; s < spaces.count; s++) checkspace(spaces, s);
-        extents.resize(std::min<i32>(spaces.count, SPACE_NONE));
+        std::vector<extent> extents(std::min<i32>(spaces.count, SPACE_NONE));
         for (i32 face = 0; face < from.facecount; face++) {
             if (from.facespaces[face] == SPACE_NONE) continue;
             requireindex(from.facespaces[face], spaces.count, "face space");
             for (const vec3f& p : cornersof(face)) extents[from.facespaces[face]].add(p);
+        }
+        frames.resize(extents.size());
+        for (i32 s = 0; s < i32(frames.size()); s++) {
+            if (isknown(spaces.type[s]) && spaces.type[s] != SPACE_PLANAR)
+                frames[s].emplace(spaces, s, extents[s].centre());
         }
     }
 
     corners<texcoord> map(i32 face) const {
         const u8 s = given(from.facespaces) ? from.facespaces[face] : SPACE_NONE;
         if (s == SPACE_NONE || !isknown(spaces.type[s])) return WITHOUT_SPACE;
-        if (spaces.type[s] != SPACE_PLANAR) return framedspace(spaces, s, extents[s].centre()).map(cornersof(face));
+        if (frames[s]) return frames[s]->map(cornersof(face));
         return mapplanar(points(spaces.p0[s], spaces.p1[s], spaces.p2[s], "space vertex"), cornersof(face));
     }
 
@@ -191,7 +197,7 @@ private:
     const mesh& made;
     const modelarrays& from;
     const texturespaces& spaces;
-    std::vector<extent> extents;
+    std::vector<std::optional<framedspace>> frames;  // of each space that has one
 };
 
 }  // namespace

@@ -137,7 +137,7 @@ struct mesh {
     i64 exportcount() const { return 3 * i64(exporttrianglecount) + exportpointcount; }
     i64 exportlength() const { return 3 * exportcount(); }  // in ints
 
-    std::array<u16, 3> corners(i32 face) const { return {facea[face], faceb[face], facec[face]}; }
+    std::array<u32, 3> corners(i32 face) const { return {facea[face], faceb[face], facec[face]}; }
     u8 facetype(i32 face) const { return facetypes ? facetypes[face] : FACE_SMOOTH; }
     u8 facealpha(i32 face) const { return facealphas ? facealphas[face] : 0; }
     bool faceshows(i32 face) const { return facetype(face) != FACE_HIDDEN && facealpha(face) != FACE_INVISIBLE; }

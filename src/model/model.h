@@ -22,6 +22,7 @@ constexpr i32 ANIM_BILLBOARD_TRANSLATE = 8, ANIM_BILLBOARD_ROTATE = 9, ANIM_BILL
 
 // The scale that leaves a size as it is.
 constexpr i32 UNIT_SCALE = 128;
+constexpr float PER_UNIT_SCALE = 1.0F / UNIT_SCALE;
 
 constexpr i32 FIT_DRAPE = 1, FIT_BEND = 2, FIT_TILT = 3, FIT_HANG = 4, FIT_SPAN = 5;
 
@@ -101,7 +102,7 @@ public:
     // ---- draw.cpp ----
 
     // `pickpoint`, if given, receives the two ends of the model's axis and its radius in target pixels, and 1.
-    void draw(matrix placement, rendercontext& rc, std::span<i32> pickpoint = {}, i32 divisor = PERSPECTIVE,
+    void draw(const matrix& placement, rendercontext& rc, std::span<i32> pickpoint = {}, i32 divisor = PERSPECTIVE,
               const particlearrays& particles = {});
 
     const link<velk::toolkit> toolkit;

@@ -105,7 +105,7 @@ private:
         for (i32 face = 0; face < m.facecount; face++) {
             if (!m.faceshows(face)) continue;
             const projectedface shape = {rc.points[m.facea[face]], rc.points[m.faceb[face]], rc.points[m.facec[face]]};
-            const int before = anybefore ? cornersbefore(shape) : 0;
+            const int before = anybefore ? shape.cornersbefore(draw.view.near) : 0;
             if (before > 0) {
                 const vec3f &a = shape.a.camera, &b = shape.b.camera, &c = shape.c.camera;
                 if (before == 3 || dot(b, cross(a - b, c - b)) <= 0) continue;
@@ -119,11 +119,6 @@ private:
             rc.buckets[found++] = {u16(face), u16(bucket)};
         }
         return true;
-    }
-
-    int cornersbefore(const projectedface& shape) const {
-        const float near = draw.view.near;
-        return (shape.a.camera.z < near) + (shape.b.camera.z < near) + (shape.c.camera.z < near);
     }
 
     void findparticles() {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "raster/faces.h"
 
 namespace velk {
 namespace {
@@ -73,11 +74,11 @@ bool model::pick(const matrix& placement, rendercontext& rc, i32 x, i32 y, bool 
 
     project(meshvertices());
     for (i32 face = 0; face < facecount; face++) {
-        const projectedvertex &a = rc.points[facea[face]], &b = rc.points[faceb[face]], &c = rc.points[facec[face]];
-        if (a.camera.z < view.near || b.camera.z < view.near || c.camera.z < view.near) continue;
-        screenrect around = {a.screen, a.screen};
-        around.add(b.screen);
-        around.add(c.screen);
+        const projectedface shape = {rc.points[facea[face]], rc.points[faceb[face]], rc.points[facec[face]]};
+        if (shape.cornersbefore(view.near) > 0) continue;
+        screenrect around = {shape.a.screen, shape.a.screen};
+        around.add(shape.b.screen);
+        around.add(shape.c.screen);
         if (around.holds(pointer)) return true;
     }
     return false;

@@ -25,6 +25,8 @@ struct projectedface {
                (c.screen.y - b.screen.y) * (a.screen.x - b.screen.x);
     }
 
+    int cornersbefore(float near) const { return (a.camera.z < near) + (b.camera.z < near) + (c.camera.z < near); }
+
     void setvertices(rasterstate& rs) const {
         rs.vertex = {a.screen, b.screen, c.screen};
         rs.q = {a.q, b.q, c.q};

@@ -13,7 +13,7 @@ namespace {
 
 struct span_flat {
     void fill(const rowspan& span) const {
-        foreachvectorpaired(span.count, [&](i32 i, auto extent) { store(span.pixels + i, colour, extent); });
+        foreachvector</*PAIRED=*/true>(span.count, [&](i32 i, auto extent) { store(span.pixels + i, colour, extent); });
     }
     void nextrow() {}
 
@@ -53,7 +53,7 @@ template <i32 GROUP, class Stage>
 struct span_gouraud {
     void fill(const rowspan& span) const {
         channels colour = colours.at(span.column);
-        foreachvectorpaired(span.count, [&](i32 i, auto extent) {
+        foreachvector</*PAIRED=*/true>(span.count, [&](i32 i, auto extent) {
             const channels own = colours.atrowend(colour, extent);
             fragment f = {own};
             stages.finish(f, span.pixels + i, extent);

@@ -270,24 +270,21 @@ inline u32v lookupnear(const T* table, u32v index) {
 
 // Calls `step(first pixel, extent)` along a row of at least one pixel. The last step is always a part, so that rows of
 // a few pixels, which are the most common, take no branch on their length.
-template <class Step>
+// `PAIRED` takes two steps to a turn of the loop. That steadies a step of very few instructions, whose speed otherwise
+// depends on where its code happens to lie, and slows a large one.
+template <bool PAIRED = false, class Step>
 [[gnu::always_inline]] inline void foreachvector(i32 count, Step step) {
     const i32 last = (count - 1) & -LANES;
-    for (i32 i = 0; i < last; i += LANES) step(i, whole{});
-    step(last, part(count - last));
-}
-
-// The same, two steps to a turn of the loop. For a step of very few instructions, whose speed otherwise depends on
-// where its code happens to lie.
-template <class Step>
-[[gnu::always_inline]] inline void foreachvectorpaired(i32 count, Step step) {
-    const i32 last = (count - 1) & -LANES;
-    i32 i = 0;
-    for (; i + LANES < last; i += 2 * LANES) {
-        step(i, whole{});
-        step(i + LANES, whole{});
+    if constexpr (PAIRED) {
+        i32 i = 0;
+        for (; i + LANES < last; i += 2 * LANES) {
+            step(i, whole{});
+            step(i + LANES, whole{});
+        }
+        if (i < last) step(i, whole{});
+    } else {
+        for (i32 i = 0; i < last; i += LANES) step(i, whole{});
     }
-    if (i < last) step(i, whole{});
     step(last, part(count - last));
 }
 

@@ -17,9 +17,8 @@ void toolkit::drawmask(i32 x, i32 y, i32 w, i32 h, const std::array<u32, 2>& col
     const stretch down = stretch::of(y, h, 0, bytes.height, 0, edges.top, edges.bottom);
     if (across.count == 0 || down.count == 0) return;
 
-    if (!isblendmode(mode)) throw IllegalArgumentException();
-    if (mode == BLEND_TRANSPARENT && alphaof(colours[0] & colours[1]) == 255) mode = BLEND_OPAQUE;
-    walk{pixels(), picture::of(bytes, colours.data()), blitters().twotone({.blend = mode}), 0}.blitscaled(across, down);
+    const paint how = {.blend = fillmode(mode, alphaof(colours[0] & colours[1]))};
+    walk{pixels(), picture::of(bytes, colours.data()), blitters().twotone(how), 0}.blitscaled(across, down);
 }
 
 }  // namespace velk

@@ -14,9 +14,7 @@ namespace {
 class brush {
 public:
     brush(const toolkit& tk, u32 colour, i32 mode) : target(tk.pixels()), clip(tk.clip()), colour(colour) {
-        if (!isblendmode(mode)) throw IllegalArgumentException();
-        if (mode == BLEND_TRANSPARENT && alphaof(colour) == 255) mode = BLEND_OPAQUE;
-        loops = pick<sse2::fillers, avx2::fillers>()[mode];
+        loops = pick<sse2::fillers, avx2::fillers>()[fillmode(mode, alphaof(colour))];
     }
 
     void fill(i64 x, i64 y, i64 w, i64 h) const {

@@ -67,6 +67,8 @@ public:
     void setfog(u32 colour, bool on);
     void startheightfog(i32 offset, u32 colour);
     void endheightfog();
+    // Whether a point at that depth lies in the band of distance fog, or beyond it.
+    bool infog(float depth) const { return fogrange > 0 && depth > far - fogrange; }
 
     // ---- Textures. These may call the client; without a cache every texture is missing. ----
 

@@ -65,6 +65,12 @@ void requirelength(std::span<T> array, i64 count, const char* name) {
     throwargument(name, "too short");
 }
 
+// The same for an array that may be left out.
+template <class T>
+void requireoptional(std::span<T> array, i64 count, const char* name) {
+    if (given(array)) requirelength(array, count, name);
+}
+
 inline void requiresize(i32 size, const char* name) {
     if (size < 0) throwargument(name, "negative");
 }

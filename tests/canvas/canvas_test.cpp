@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/fakejvm.h"
 #include "support/raises.h"
 
 namespace velk {
@@ -46,22 +47,6 @@ const windowsystem FAKE_SYSTEM = {[](JNIEnv*, JAWT* awt) {
                                       shown = area;
                                       return step("show");
                                   }};
-
-// A JVM in which a reference is its object, and no object is an AWT component.
-JNIEnv* fakeenv() {
-    static JNINativeInterface_ functions;
-    static JNIInvokeInterface_ invocations;
-    static _jclass anyclass;
-    static JNIEnv env = {&functions};
-    static JavaVM machine = {&invocations};
-    invocations.GetEnv = [](JavaVM*, void** out, jint) JNICALL -> jint { return *out = &env, JNI_OK; };
-    functions.GetJavaVM = [](JNIEnv*, JavaVM** out) JNICALL -> jint { return *out = &machine, JNI_OK; };
-    functions.NewWeakGlobalRef = functions.NewLocalRef = [](JNIEnv*, jobject object) JNICALL { return object; };
-    functions.DeleteWeakGlobalRef = functions.DeleteLocalRef = [](JNIEnv*, jobject) JNICALL {};
-    functions.FindClass = [](JNIEnv*, const char*) JNICALL { return &anyclass; };
-    functions.IsInstanceOf = [](JNIEnv*, jobject, jclass) JNICALL -> jboolean { return JNI_FALSE; };
-    return &env;
-}
 
 class canvastest : public testing::Test {
 protected:

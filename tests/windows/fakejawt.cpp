@@ -1,6 +1,6 @@
 // A jawt.dll whose drawing surface is the device context of a `fakecomponent`.
 #include <jawt.h>
-#include "windows/fakejvm.h"
+#include "windows/fakecomponent.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "support/fakejvm.h"
 #include "util/grid.h"
-#include "windows/fakejvm.h"
+#include "windows/fakecomponent.h"
 
 namespace velk {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/fakejvm.h"
+#include "support/fakejvm.h"
 
 #include <utility>
 

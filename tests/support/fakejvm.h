@@ -1,21 +1,14 @@
-// As much of a JVM as the host needs. A reference is its object.
+// As much of a JVM as the native tests need. A reference is its object, and none is an AWT component.
 #pragma once
 
 #include <jni.h>
 
 #include <string>
 
-#include "platform/windows/win32.h"
-
 namespace velk {
 
 struct fakepeer : _jobject {
     jlong nativeid = 0;
-};
-
-struct fakecomponent : _jobject {
-    HDC dc = nullptr;
-    int locks = 0;  // of its drawing surface
 };
 
 JNIEnv* fakeenv();
