@@ -2,6 +2,7 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.util.Arrays;
 import java.util.regex.Pattern;
 
 /** Times the library through JNI, on one thread, and prints Markdown tables. It asserts no time. */
@@ -20,20 +21,41 @@ public final class Bench {
         System.setProperty("java.awt.headless", "true");
         System.loadLibrary("velk");
         System.out.println(processor() + ", Java " + System.getProperty("java.version"));
+        System.out.println("Pixel loops: " + loops());
         Report report = new Report(Pattern.compile(rows, Pattern.CASE_INSENSITIVE), quick);
         FlatRows.addTo(report);
         WorldRows.addTo(report);
     }
 
     private static String processor() throws IOException {
+        String name = cpuinfo("model name");
+        return name != null ? name : System.getenv().getOrDefault("PROCESSOR_IDENTIFIER", "An unknown processor");
+    }
+
+    /** The library's rule: VELK_SIMD chooses, where the processor runs what it names. */
+    private static String loops() throws IOException {
+        String flags = cpuinfo("flags");
+        if (flags == null) {
+            return "not known on this system";
+        }
+        boolean avx2 = Arrays.asList(flags.split(" ")).contains("avx2");
+        String asked = System.getenv("VELK_SIMD");
+        if ("sse2".equals(asked) || !avx2) {
+            return "SSE2" + (avx2 ? ", as VELK_SIMD asks" : "");
+        }
+        return "AVX2" + ("avx2".equals(asked) ? ", as VELK_SIMD asks" : "");
+    }
+
+    /** The first line of /proc/cpuinfo with this key, or null. */
+    private static String cpuinfo(String key) throws IOException {
         Path description = Paths.get("/proc/cpuinfo");
         if (Files.isReadable(description)) {
             for (String line : Files.readAllLines(description)) {
-                if (line.startsWith("model name")) {
+                if (line.startsWith(key)) {
                     return line.substring(line.indexOf(':') + 1).trim();
                 }
             }
         }
-        return System.getenv().getOrDefault("PROCESSOR_IDENTIFIER", "An unknown processor");
+        return null;
     }
 }

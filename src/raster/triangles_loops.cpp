@@ -31,10 +31,14 @@ struct pixelstages {
 
     template <class Extent>
     void finish(fragment& f, u32* pixels, Extent extent) const {
+        static constexpr bool KEYS = (Stages::KEYS || ...);
+        if constexpr (KEYS) {
+            if (!anylane((f.texel != 0) & inside(extent))) return;
+        }
         f.target = split(load(pixels, extent));
         std::apply([&](const Stages&... each) { (each(f), ...); }, stages);
         if constexpr ((OVERFLOWS || ... || Stages::OVERFLOWS)) f.value = saturated(f.value);
-        if constexpr ((Stages::KEYS || ...)) {
+        if constexpr (KEYS) {
             storeunless(f.texel == 0, pixels, join(f.value), extent);
         } else {
             store(pixels, join(f.value), extent);

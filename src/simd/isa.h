@@ -8,7 +8,11 @@ enum class isa { sse2, avx2 };
 
 isa bestisa();
 
-// Starts as the best that the processor runs. Tests lower it; the pixels are the same either way.
+// The set that a setting of VELK_SIMD asks for ("sse2" or "avx2"), if the processor runs it; otherwise `best`.
+isa isaforsetting(const char* setting, isa best);
+
+// Starts as VELK_SIMD chooses when the library loads, or else as the best that the processor runs. Tests lower it; the
+// pixels are the same either way.
 extern isa activeisa;
 
 template <const auto& FORSSE2, const auto& FORAVX2>

@@ -63,6 +63,9 @@ inline u32v weighwords(u16v words, u16 a, u16 b) {
     return u32v(VELK_INTRINSIC(madd_epi16)(native(words), native(splatpair(a, b))));
 }
 
+// Whether any lane is set.
+inline bool anylane(i32v lanes) { return VELK_INTRINSIC(movemask_epi8)(native(lanes)) != 0; }
+
 // ---- Words within lanes ----
 
 // The low words of a quad's first or second pair of lanes, in every lane.
@@ -200,19 +203,31 @@ inline u32v lookup(const u8* table, const Indices& index) {
 
 #ifdef __AVX2__
 
+// A masked load costs about what a plain one does on every processor that has it.
 inline u32v load(const u32* from, part extent) {
     return u32v(_mm256_maskload_epi32(reinterpret_cast<const int*>(from), native(inside(extent))));
 }
 
+// A masked store does not: some processors take several times longer over it than over a load, a blend and a store.
+// Two plain stores that overlap cover any count up to twice their size, and write the overlap twice with the same
+// value.
 inline void store(u32* to, u32v v, part extent) {
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), native(inside(extent)), native(v));
-}
-
-// Stores only the lanes in which `skip` is 0.
-template <class Extent>
-inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), _mm256_andnot_si256(native(skip), native(inside(extent))),
-                           native(v));
+    const i32 n = extent.count;
+    if (n >= LANES) return store(to, v, whole{});
+    const __m128i first = _mm256_castsi256_si128(native(v));
+    const auto last = [&](i32 size) {  // lanes n - size to n - 1, at the bottom
+        return _mm256_castsi256_si128(
+            _mm256_permutevar8x32_epi32(native(v), native(splat(n - size) + u32v(LANE_INDEX))));
+    };
+    if (n >= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 4), last(4));
+    } else if (n >= 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), first);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to + n - 2), last(2));
+    } else {
+        _mm_storeu_si32(to, first);
+    }
 }
 
 // The indices should lie in memory, and have been there for a while: eight loads of
@@ -251,11 +266,6 @@ inline void store(u32* to, u32v v, part extent) {
     }
 }
 
-template <class Extent>
-inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
-    store(to, (load(to, extent) & u32v(skip)) | (v & ~u32v(skip)), extent);
-}
-
 template <class Indices>
 inline u32v lookup(const u32* table, const Indices& index) {
     return u32v{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
@@ -267,6 +277,12 @@ inline u32v lookupnear(const T* table, u32v index) {
 }
 
 #endif
+
+// Stores only the lanes in which `skip` is 0, by way of a blend with what is there.
+template <class Extent>
+inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
+    store(to, skip ? load(to, extent) : v, extent);
+}
 
 // Calls `step(first pixel, extent)` along a row of at least one pixel. The last step is always a part, so that rows of
 // a few pixels, which are the most common, take no branch on their length.

@@ -42,12 +42,19 @@ template <class Source, class Operation>
 [[gnu::flatten]] void blit(const blitjob& job) {
     const Source source(job.palette);
     const Operation operation(job.colour);
+    // Keyed pictures have long runs of keyed and of drawn pixels, and a whole vector of either kind is no blend. The
+    // last vector of a row, which is all that a glyph's row has, takes no branch: it would miss too often.
     const auto put = [&]([[maybe_unused]] u32v stored, u32v pixels, u32* to, auto extent) {
-        const u32v result = operation(pixels, load(to, extent));
         if constexpr (Operation::KEYED) {
-            storeunless(stored == 0, to, result, extent);
+            const i32v skip = stored == 0;
+            if constexpr (std::is_same_v<decltype(extent), whole>) {
+                if (!anylane(~skip)) return;
+                if (!anylane(skip)) return store(to, operation(pixels, load(to, extent)), extent);
+            }
+            const u32v target = load(to, extent);
+            store(to, skip ? target : operation(pixels, target), extent);
         } else {
-            store(to, result, extent);
+            store(to, operation(pixels, load(to, extent)), extent);
         }
     };
 

@@ -10,7 +10,7 @@ namespace velk {
 // Runs `check` once with each instruction set that this processor has.
 template <class Check>
 void foreveryisa(Check check) {
-    const scopeexit restore([] { activeisa = bestisa(); });
+    const scopeexit restore([was = activeisa] { activeisa = was; });
     for (const isa level : {isa::sse2, isa::avx2}) {
         if (level > bestisa()) continue;
         SCOPED_TRACE(level == isa::avx2 ? "AVX2" : "SSE2");
