@@ -38,39 +38,49 @@ constexpr i32v LANE_INDEX = {0, 1, 2, 3};
 
 // ---- Arithmetic ----
 
-inline u32v splat(u32 value) { return u32v(VELK_INTRINSIC(set1_epi32)(i32(value))); }
-inline u16v splatwords(u32 value) { return u16v(VELK_INTRINSIC(set1_epi16)(i16(value))); }
-inline u16v splatpair(u16 low, u16 high) { return u16v(splat(low | u32(high) << 16)); }
+[[gnu::always_inline]] inline u32v splat(u32 value) { return u32v(VELK_INTRINSIC(set1_epi32)(i32(value))); }
+[[gnu::always_inline]] inline u16v splatwords(u32 value) { return u16v(VELK_INTRINSIC(set1_epi16)(i16(value))); }
+[[gnu::always_inline]] inline u16v splatpair(u16 low, u16 high) { return u16v(splat(low | u32(high) << 16)); }
 
 // (a * b) >> 16
-inline u16v mulhigh(u16v a, u16v b) { return u16v(VELK_INTRINSIC(mulhi_epu16)(native(a), native(b))); }
-inline i16v mulhigh(i16v a, i16v b) { return i16v(VELK_INTRINSIC(mulhi_epi16)(native(a), native(b))); }
+[[gnu::always_inline]] inline u16v mulhigh(u16v a, u16v b) {
+    return u16v(VELK_INTRINSIC(mulhi_epu16)(native(a), native(b)));
+}
+[[gnu::always_inline]] inline i16v mulhigh(i16v a, i16v b) {
+    return i16v(VELK_INTRINSIC(mulhi_epi16)(native(a), native(b)));
+}
 
-inline i16v min(i16v a, i16v b) { return i16v(VELK_INTRINSIC(min_epi16)(native(a), native(b))); }
-inline i16v max(i16v a, i16v b) { return i16v(VELK_INTRINSIC(max_epi16)(native(a), native(b))); }
+[[gnu::always_inline]] inline i16v min(i16v a, i16v b) { return i16v(VELK_INTRINSIC(min_epi16)(native(a), native(b))); }
+[[gnu::always_inline]] inline i16v max(i16v a, i16v b) { return i16v(VELK_INTRINSIC(max_epi16)(native(a), native(b))); }
 
 // min(a + b, 255) in every byte
-inline u32v addbytes(u32v a, u32v b) { return u32v(VELK_INTRINSIC(adds_epu8)(native(a), native(b))); }
+[[gnu::always_inline]] inline u32v addbytes(u32v a, u32v b) {
+    return u32v(VELK_INTRINSIC(adds_epu8)(native(a), native(b)));
+}
 
 // min(a, b) in every byte
-inline u16v minbytes(u16v a, u16v b) { return u16v(VELK_INTRINSIC(min_epu8)(native(a), native(b))); }
+[[gnu::always_inline]] inline u16v minbytes(u16v a, u16v b) {
+    return u16v(VELK_INTRINSIC(min_epu8)(native(a), native(b)));
+}
 
 // max(a - b, 0)
-inline u16v subtractwords(u16v a, u16v b) { return u16v(VELK_INTRINSIC(subs_epu16)(native(a), native(b))); }
+[[gnu::always_inline]] inline u16v subtractwords(u16v a, u16v b) {
+    return u16v(VELK_INTRINSIC(subs_epu16)(native(a), native(b)));
+}
 
 // low * a + high * b, of each lane's two signed words
-inline u32v weighwords(u16v words, u16 a, u16 b) {
+[[gnu::always_inline]] inline u32v weighwords(u16v words, u16 a, u16 b) {
     return u32v(VELK_INTRINSIC(madd_epi16)(native(words), native(splatpair(a, b))));
 }
 
 // Whether any lane is set.
-inline bool anylane(i32v lanes) { return VELK_INTRINSIC(movemask_epi8)(native(lanes)) != 0; }
+[[gnu::always_inline]] inline bool anylane(i32v lanes) { return VELK_INTRINSIC(movemask_epi8)(native(lanes)) != 0; }
 
 // ---- Words within lanes ----
 
 // The low words of a quad's first or second pair of lanes, in every lane.
 template <int PAIR>
-inline u16v splatpair(i32x4 quad) {
+[[gnu::always_inline]] inline u16v splatpair(i32x4 quad) {
 #ifdef __AVX2__
     const native pick = native(splat(0x05040100 + PAIR * 0x08080808));
     return u16v(_mm256_shuffle_epi8(_mm256_broadcastsi128_si256(__m128i(quad)), pick));
@@ -82,7 +92,7 @@ inline u16v splatpair(i32x4 quad) {
 }
 
 // Each lane's high word, in both its words.
-inline u16v highwords(u16v v) {
+[[gnu::always_inline]] inline u16v highwords(u16v v) {
 #ifdef __AVX2__
     return __builtin_shufflevector(v, v, 1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 11, 11, 13, 13, 15, 15);
 #else
@@ -92,13 +102,13 @@ inline u16v highwords(u16v v) {
 }
 
 // Each lane saturated to a signed word, in both its words.
-inline i16v saturatedwords(i32v v) {
+[[gnu::always_inline]] inline i16v saturatedwords(i32v v) {
     const native packed = VELK_INTRINSIC(packs_epi32)(native(v), native(v));
     return i16v(VELK_INTRINSIC(unpacklo_epi16)(packed, packed));
 }
 
 // Each lane's value, which must fit a word, in both its words.
-inline u16v bothwords(i32v v) { return u16v(v | v << 16); }
+[[gnu::always_inline]] inline u16v bothwords(i32v v) { return u16v(v | v << 16); }
 
 // ---- Channels ----
 
@@ -108,25 +118,27 @@ struct channels {
     u16v br, ga;
 };
 
-inline channels split(u32v pixels) { return {u16v(pixels) & 0xFF, u16v(pixels) >> 8}; }
+[[gnu::always_inline]] inline channels split(u32v pixels) { return {u16v(pixels) & 0xFF, u16v(pixels) >> 8}; }
 
 // Every word must be below 256.
-inline u32v join(channels c) { return u32v(c.br | c.ga << 8); }
+[[gnu::always_inline]] inline u32v join(channels c) { return u32v(c.br | c.ga << 8); }
 
 // The pixels whose bytes are the high bytes of the words.
-inline u32v joinhigh(channels c) { return u32v(c.br >> 8 | (c.ga & 0xFF00)); }
+[[gnu::always_inline]] inline u32v joinhigh(channels c) { return u32v(c.br >> 8 | (c.ga & 0xFF00)); }
 
-inline channels operator+(channels a, channels b) { return {a.br + b.br, a.ga + b.ga}; }
-inline channels operator-(channels a, channels b) { return {a.br - b.br, a.ga - b.ga}; }
-inline channels operator*(channels a, channels b) { return {a.br * b.br, a.ga * b.ga}; }
-inline channels operator*(channels a, u16v b) { return {a.br * b, a.ga * b}; }
-inline channels operator&(channels a, u16v mask) { return {a.br & mask, a.ga & mask}; }
-inline channels operator>>(channels a, int count) { return {a.br >> count, a.ga >> count}; }
-inline channels mulhigh(channels a, channels b) { return {mulhigh(a.br, b.br), mulhigh(a.ga, b.ga)}; }
-inline channels mulhigh(channels a, u16v b) { return mulhigh(a, {b, b}); }
+[[gnu::always_inline]] inline channels operator+(channels a, channels b) { return {a.br + b.br, a.ga + b.ga}; }
+[[gnu::always_inline]] inline channels operator-(channels a, channels b) { return {a.br - b.br, a.ga - b.ga}; }
+[[gnu::always_inline]] inline channels operator*(channels a, channels b) { return {a.br * b.br, a.ga * b.ga}; }
+[[gnu::always_inline]] inline channels operator*(channels a, u16v b) { return {a.br * b, a.ga * b}; }
+[[gnu::always_inline]] inline channels operator&(channels a, u16v mask) { return {a.br & mask, a.ga & mask}; }
+[[gnu::always_inline]] inline channels operator>>(channels a, int count) { return {a.br >> count, a.ga >> count}; }
+[[gnu::always_inline]] inline channels mulhigh(channels a, channels b) {
+    return {mulhigh(a.br, b.br), mulhigh(a.ga, b.ga)};
+}
+[[gnu::always_inline]] inline channels mulhigh(channels a, u16v b) { return mulhigh(a, {b, b}); }
 
 // Each pixel's alpha, in both words of its lane.
-inline u16v alphawords(channels c) { return highwords(c.ga); }
+[[gnu::always_inline]] inline u16v alphawords(channels c) { return highwords(c.ga); }
 
 // ---- Memory ----
 
@@ -138,25 +150,25 @@ struct part {
     i32 count;
 };
 
-inline u32v load(const u32* from, whole /*extent*/) {
+[[gnu::always_inline]] inline u32v load(const u32* from, whole /*extent*/) {
     u32v v;
     std::memcpy(&v, from, sizeof v);
     return v;
 }
 
-inline void store(u32* to, u32v v, whole /*extent*/) { std::memcpy(to, &v, sizeof v); }
+[[gnu::always_inline]] inline void store(u32* to, u32v v, whole /*extent*/) { std::memcpy(to, &v, sizeof v); }
 
-inline i32v inside(whole /*extent*/) { return ~i32v{}; }
-inline i32v inside(part extent) { return i32v(splat(extent.count)) > LANE_INDEX; }
+[[gnu::always_inline]] inline i32v inside(whole /*extent*/) { return ~i32v{}; }
+[[gnu::always_inline]] inline i32v inside(part extent) { return i32v(splat(extent.count)) > LANE_INDEX; }
 
 // For lanes that were just computed: reading them back from memory is cheaper than extracting them.
-inline const u32v& inmemory(u32v& v) {
+[[gnu::always_inline]] inline const u32v& inmemory(u32v& v) {
     asm("" : "+m"(v));
     return v;
 }
 
 // Bytes, one in each lane.
-inline u32v widenbytes(u64 bytes) {
+[[gnu::always_inline]] inline u32v widenbytes(u64 bytes) {
     const __m128i packed = _mm_set_epi64x(0, i64(bytes));
 #ifdef __AVX2__
     return u32v(_mm256_cvtepu8_epi32(packed));
@@ -166,16 +178,16 @@ inline u32v widenbytes(u64 bytes) {
 }
 
 template <int COUNT>
-inline u64 readbytes(const u8* from) {
+[[gnu::always_inline]] inline u64 readbytes(const u8* from) {
     u64 bytes = 0;
     std::memcpy(&bytes, from, COUNT);
     return bytes;
 }
 
-inline u32v load(const u8* from, whole /*extent*/) { return widenbytes(readbytes<LANES>(from)); }
+[[gnu::always_inline]] inline u32v load(const u8* from, whole /*extent*/) { return widenbytes(readbytes<LANES>(from)); }
 
 // Each lane's value, which must fit a byte.
-inline void store(u8* to, u32v v, whole /*extent*/) {
+[[gnu::always_inline]] inline void store(u8* to, u32v v, whole /*extent*/) {
 #ifdef __AVX2__
     const __m128i words = _mm_packs_epi32(_mm256_castsi256_si128(native(v)), _mm256_extracti128_si256(native(v), 1));
 #else
@@ -186,7 +198,7 @@ inline void store(u8* to, u32v v, whole /*extent*/) {
 }
 
 // Two reads that overlap cover any count up to twice their size.
-inline u32v load(const u8* from, part extent) {
+[[gnu::always_inline]] inline u32v load(const u8* from, part extent) {
     const i32 n = extent.count;
     if (n >= LANES) return load(from, whole{});
     if (n >= 4) return widenbytes(readbytes<4>(from) | readbytes<4>(from + n - 4) << 8 * (n - 4));
@@ -195,7 +207,7 @@ inline u32v load(const u8* from, part extent) {
 
 // table[index[lane]] in every lane.
 template <class Indices>
-inline u32v lookup(const u8* table, const Indices& index) {
+[[gnu::always_inline]] inline u32v lookup(const u8* table, const Indices& index) {
     u64 bytes = 0;
     for (int lane = 0; lane < LANES; lane++) bytes |= u64(table[index[lane]]) << 8 * lane;
     return widenbytes(bytes);
@@ -204,18 +216,18 @@ inline u32v lookup(const u8* table, const Indices& index) {
 #ifdef __AVX2__
 
 // A masked load costs about what a plain one does on every processor that has it.
-inline u32v load(const u32* from, part extent) {
+[[gnu::always_inline]] inline u32v load(const u32* from, part extent) {
     return u32v(_mm256_maskload_epi32(reinterpret_cast<const int*>(from), native(inside(extent))));
 }
 
 // A masked store does not: some processors take several times longer over it than over a load, a blend and a store.
 // Two plain stores that overlap cover any count up to twice their size, and write the overlap twice with the same
 // value.
-inline void store(u32* to, u32v v, part extent) {
+[[gnu::always_inline]] inline void store(u32* to, u32v v, part extent) {
     const i32 n = extent.count;
     if (n >= LANES) return store(to, v, whole{});
     const __m128i first = _mm256_castsi256_si128(native(v));
-    const auto last = [&](i32 size) {  // lanes n - size to n - 1, at the bottom
+    const auto last = [&](i32 size) __attribute__((always_inline)) {  // lanes n - size to n - 1, at the bottom
         return _mm256_castsi256_si128(
             _mm256_permutevar8x32_epi32(native(v), native(splat(n - size) + u32v(LANE_INDEX))));
     };
@@ -233,22 +245,26 @@ inline void store(u32* to, u32v v, part extent) {
 // The indices should lie in memory, and have been there for a while: eight loads of
 // them and eight broadcasts beat the gather instruction.
 template <class Indices>
-inline u32v lookup(const u32* table, const Indices& index) {
-    const auto at = [&](int lane) { return _mm256_set1_epi32(int(table[index[lane]])); };
-    const auto pair = [&](int lane) { return _mm256_blend_epi32(at(lane), at(lane + 1), 0b10101010); };
-    const auto quad = [&](int lane) { return _mm256_blend_epi32(pair(lane), pair(lane + 2), 0b11001100); };
+[[gnu::always_inline]] inline u32v lookup(const u32* table, const Indices& index) {
+    const auto at = [&](int lane) __attribute__((always_inline)) { return _mm256_set1_epi32(int(table[index[lane]])); };
+    const auto pair = [&](int lane) __attribute__((always_inline)) {
+        return _mm256_blend_epi32(at(lane), at(lane + 1), 0b10101010);
+    };
+    const auto quad = [&](int lane) __attribute__((always_inline)) {
+        return _mm256_blend_epi32(pair(lane), pair(lane + 2), 0b11001100);
+    };
     return u32v(_mm256_blend_epi32(quad(0), quad(4), 0b11110000));
 }
 
 // table[index[lane]] for indices below LANES, in a table of at least that many.
 template <class T>
-inline u32v lookupnear(const T* table, u32v index) {
+[[gnu::always_inline]] inline u32v lookupnear(const T* table, u32v index) {
     return u32v(_mm256_permutevar8x32_epi32(native(load(table, whole{})), native(index)));
 }
 
 #else
 
-inline u32v load(const u32* from, part extent) {
+[[gnu::always_inline]] inline u32v load(const u32* from, part extent) {
     switch (extent.count) {
         case 1: return u32v{from[0], 0, 0, 0};
         case 2: return u32v{from[0], from[1], 0, 0};
@@ -257,7 +273,7 @@ inline u32v load(const u32* from, part extent) {
     }
 }
 
-inline void store(u32* to, u32v v, part extent) {
+[[gnu::always_inline]] inline void store(u32* to, u32v v, part extent) {
     switch (extent.count) {
         case 1: to[0] = v[0]; break;
         case 2: std::memcpy(to, &v, 2 * sizeof(u32)); break;
@@ -267,12 +283,12 @@ inline void store(u32* to, u32v v, part extent) {
 }
 
 template <class Indices>
-inline u32v lookup(const u32* table, const Indices& index) {
+[[gnu::always_inline]] inline u32v lookup(const u32* table, const Indices& index) {
     return u32v{table[index[0]], table[index[1]], table[index[2]], table[index[3]]};
 }
 
 template <class T>
-inline u32v lookupnear(const T* table, u32v index) {
+[[gnu::always_inline]] inline u32v lookupnear(const T* table, u32v index) {
     return lookup(table, inmemory(index));
 }
 
@@ -280,7 +296,7 @@ inline u32v lookupnear(const T* table, u32v index) {
 
 // Stores only the lanes in which `skip` is 0, by way of a blend with what is there.
 template <class Extent>
-inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
+[[gnu::always_inline]] inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
     store(to, skip ? load(to, extent) : v, extent);
 }
 
@@ -305,7 +321,7 @@ template <bool PAIRED = false, class Step>
 }
 
 // Asks for the cache line that lies some pixels on. That may be anywhere, since asking cannot fault.
-inline void prefetch(const u32* pixels, std::uintptr_t ahead) {
+[[gnu::always_inline]] inline void prefetch(const u32* pixels, std::uintptr_t ahead) {
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixels) + ahead * sizeof(u32)));
 }
 
