@@ -42,14 +42,13 @@ template <class Source, class Operation>
 [[gnu::flatten]] void blit(const blitjob& job) {
     const Source source(job.palette);
     const Operation operation(job.colour);
-    // Keyed pictures have long runs of keyed and of drawn pixels, and a whole vector of either kind is no blend. The
-    // last vector of a row, which is all that a glyph's row has, takes no branch: it would miss too often.
+    // A whole vector of keyed pixels is passed over. A second test, for a vector with no keyed pixel, would miss more
+    // often than it saves, and so would a test in the last vector of a row.
     const auto put = [&]([[maybe_unused]] u32v stored, u32v pixels, u32* to, auto extent) {
         if constexpr (Operation::KEYED) {
             const i32v skip = stored == 0;
-            if constexpr (std::is_same_v<decltype(extent), whole>) {
+            if constexpr (Operation::PASSESOVER && std::is_same_v<decltype(extent), whole>) {
                 if (!anylane(~skip)) return;
-                if (!anylane(skip)) return store(to, operation(pixels, load(to, extent)), extent);
             }
             const u32v target = load(to, extent);
             store(to, skip ? target : operation(pixels, target), extent);
@@ -193,8 +192,8 @@ const blittertable blitters = {
     .plain8 = plainkeyed<palettesource, dimmedalpha, dimmedalpha>,
     .plain8affine = plainkeyed<palettesource, dimmedalpha, colouralpha>,
     .twotone = twotone,
-    .glyphblit_colour = blit<inksource, keyed<solid>>,
-    .glyphblit_palette = blit<palettesource, keyed<opaque<none>>>,
+    .glyphblit_colour = blit<inksource, keyed<solid, /*LONGRUNS=*/false>>,
+    .glyphblit_palette = blit<palettesource, keyed<opaque<none>, /*LONGRUNS=*/false>>,
     .listpicks = listpicks,
     .stretchwords = stretchrow<u32>,
     .stretchbytes = stretchrow<u8>,

@@ -137,10 +137,12 @@ struct rgb : Operation {
     u32v operator()(u32v s, u32v d) const { return Operation::operator()(s, d) & RGB_MASK; }
 };
 
-// The target is left alone where the stored word or index is 0.
-template <class Operation>
+// The target is left alone where the stored word or index is 0. Where such pixels come in long runs, a vector of them
+// is passed over; glyphs, whose rows are short and change often, are better without the test.
+template <class Operation, bool LONGRUNS = true>
 struct keyed : Operation {
     static constexpr bool KEYED = true;
+    static constexpr bool PASSESOVER = LONGRUNS;
     using Operation::Operation;
 };
 
