@@ -42,12 +42,12 @@ template <class Source, class Operation>
 [[gnu::flatten]] void blit(const blitjob& job) {
     const Source source(job.palette);
     const Operation operation(job.colour);
-    // A whole vector of keyed pixels is passed over. A second test, for a vector with no keyed pixel, would miss more
-    // often than it saves, and so would a test in the last vector of a row.
+    // A whole vector of eight keyed pixels is passed over. A second test, for a vector with no keyed pixel, would miss
+    // more often than it saves, and so would a test in the last vector of a row, or in a vector of four.
     const auto put = [&]([[maybe_unused]] u32v stored, u32v pixels, u32* to, auto extent) {
         if constexpr (Operation::KEYED) {
             const i32v skip = stored == 0;
-            if constexpr (Operation::PASSESOVER && std::is_same_v<decltype(extent), whole>) {
+            if constexpr (Operation::PASSESOVER && LANES == 8 && std::is_same_v<decltype(extent), whole>) {
                 if (!anylane(~skip)) return;
             }
             const u32v target = load(to, extent);
