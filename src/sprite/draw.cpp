@@ -16,19 +16,33 @@ void checkmodes(const paint& how) {
     if (!how.valid()) throw IllegalArgumentException("Invalid preblend mode");
 }
 
+// When a sprite that is drawn onto itself is copied: all at once, or a part before each tile, for the tile to read.
+enum class copying { whole, bytile };
+
 // A sprite that is drawn onto itself is read from a copy, so that the result does not depend on the vector width.
 class spritewalk : public walk, immovable {
 public:
-    spritewalk(const toolkit& tk, const picture& image, operationfamily family, const paint& how)
+    spritewalk(const toolkit& tk, const picture& image, operationfamily family, const paint& how,
+               copying when = copying::whole)
         : walk{tk.pixels(), image, (blitters().*family)(how), how.colour} {
         if (static_cast<const void*>(source.data) != target.data) return;
-        const std::span<const u32> words(target.data, target.row(target.height));
-        copy = std::make_unique<fixedarray<u32>>(words.size());
-        std::ranges::copy(words, copy->data());
+        copy = std::make_unique<fixedarray<u32>>(u64(target.row(target.height) - target.data));
         source.data = reinterpret_cast<const std::byte*>(copy->data());
+        if (when == copying::whole) retake(target.bounds());
+    }
+
+    // Each tile is a draw of its own, so a tile of a sprite drawn onto itself reads what the tiles before it wrote.
+    void blittile(const rect& area, i64 x, i64 y) const {
+        if (copy) retake({i32(area.left - x), i32(area.top - y), i32(area.right - x), i32(area.bottom - y)});
+        blit(area, x, y);
     }
 
 private:
+    // The copy has the target's layout, so a part of the picture lies at the same place in both.
+    void retake(const rect& part) const {
+        paste(surface{copy->data(), target.width, target.height, target.pitch}, target.part(part), part.left, part.top);
+    }
+
     std::unique_ptr<fixedarray<u32>> copy;
 };
 
@@ -96,11 +110,11 @@ void sprite::drawtiled(i32 x, i32 y, i32 w, i32 h, const paint& how) const {
     const tilerange rows = visibletiles(i64(y) + trim.top, height, periody, h, clip.top, clip.bottom);
     if (columns.first >= columns.end || rows.first >= rows.end) return;
     checkmodes(how);
-    const spritewalk tiles(tk, source, rules().rows, how);
+    const spritewalk tiles(tk, source, rules().rows, how, copying::bytile);
     for (i64 row = rows.first; row < rows.end; row++) {
         for (i64 column = columns.first; column < columns.end; column++) {
             const i64 left = x + column * periodx + trim.left, top = y + row * periody + trim.top;
-            tiles.blit(clip.cut(left, top, width, height), left, top);
+            tiles.blittile(clip.cut(left, top, width, height), left, top);
         }
     }
 }

@@ -111,7 +111,8 @@ private:
 
     plainsprite anysprite(const spriteclass& type, layout shape) {
         plainsprite made = {type, screen.width, screen.height, screen.pixels};
-        if (shape != layout::ontoitself) {
+        made.istarget = shape == layout::ontoitself;
+        if (!made.istarget) {
             made.width = random.onein(4) ? random.between(1, 9) : random.between(screen.width / 2, screen.width + 9);
             made.height = random.between(1, screen.height);
             made.values.resize(made.width * made.height);
@@ -232,6 +233,32 @@ TEST_P(spritedraw, matchesthemodelonwiderows) {
 TEST_P(spritedraw, ontoitselfreadsasfromacopy) {
     for (const spriteclass& type : SPRITE_CLASSES) {
         if (type.bits != 8) compare(type, layout::ontoitself, 27);
+    }
+}
+
+// Each tile is a draw of its own, which reads a copy of the sprite as the tiles before it left it.
+TEST(tileddraw, eachtileofaspriteontoitselfreadswhatthetilesbeforeitwrote) {
+    constexpr u32 A = 0xFF0000A1, B = 0x00B20000, C = 0x7FC3C3C3, D = 0x80D4D4D4;
+    const struct {
+        i32 width, height, x, y, w, h;
+        std::vector<u32> drawn;
+    } cases[] = {
+        {4, 1, -2, 0, 10, 1, {C, D, C, D}},  // and not C, D, A, B
+        {4, 1, -3, 0, 8, 1, {D, D, B, C}},   // and not D, A, B, C, nor D, D, D, D
+        {2, 2, 0, -1, 2, 4, {C, D, C, D}},   // and not C, D, A, B
+        {2, 2, -1, -1, 4, 4, {D, C, C, D}},  // row by row, and not D, C, B, A
+    };
+    for (const spriteclass& type : SPRITE_CLASSES) {
+        if (type.bits == 8) continue;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << type.name << ", tiled from " << c.x << ", " << c.y);
+            spritestage stage(c.width, c.height);
+            const auto made = stage.make({type, c.width, c.height, {A, B, C, D}});
+            static_cast<wordsprite&>(*made).becometarget(stage.tk);
+            made->drawtiled(c.x, c.y, c.w, c.h, {PREBLEND_NONE, 0, BLEND_OPAQUE});
+            const u32* const pixels = stage.tk.pixels().data;
+            EXPECT_EQ(std::vector<u32>(pixels, pixels + 4), c.drawn);
+        }
     }
 }
 

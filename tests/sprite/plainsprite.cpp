@@ -126,11 +126,13 @@ bool plainmask::admits(i64 column, i64 row) const {
 
 void plainsprite::cover(plainscreen& to, const rect& area, const paint& how, bool affine,
                         const mapping& texelat) const {
+    const std::vector<u32> before = istarget ? to.pixels : std::vector<u32>();
+    const std::vector<u32>& stored = istarget ? before : values;
     for (i32 y = area.top; y < area.bottom; y++) {
         for (i32 x = area.left; x < area.right; x++) {
             const std::optional<texel> at = texelat(x, y);
             if (!at || at->column < 0 || at->column >= width || at->row < 0 || at->row >= height) continue;
-            const u32 value = values[std::size_t(at->row * width + at->column)];
+            const u32 value = stored[std::size_t(at->row * width + at->column)];
             const u32 word = type.bits != 8 ? value : value < palette.size() ? palette[value] : 0;
             u32& pixel = to.pixels[y * to.width + x];
             pixel = (type.tuned ? tunedpixel : plainpixel)({word, pixel, value == 0, type.bits, affine}, how);

@@ -37,6 +37,8 @@ struct plainsprite {
     std::vector<u32> values;  // words, or indices
     std::vector<u32> palette = {};
     trims trim = {};
+    // The sprite is the target, and each draw, each tile of a tiled one too, reads the target as the draw finds it.
+    bool istarget = false;
 
     void draw(plainscreen& to, i64 x, i64 y, const paint& how) const;
     void drawscaled(plainscreen& to, i32 x, i32 y, i32 w, i32 h, const paint& how) const;
