@@ -90,8 +90,9 @@ public:
 
     void fillspans(u32 colour, const placedmask& mask) const;
     void linemasked(i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, i32 mode, const placedmask& mask) const;
-    // Stretches rows of bytes over a rectangle: colour 0 where a byte is 0, colour 1 elsewhere. Defined with the
-    // sprites.
+    // Stretches rows of bytes over a rectangle: colour 0 where a byte is 0, colour 1 elsewhere. Its 16.16 steps are
+    // 32 bits wide and wrap for a mask of 32,768 columns or rows or more; where they would then read outside the
+    // mask, nothing is drawn. Defined with the sprites.
     void drawmask(i32 x, i32 y, i32 w, i32 h, const std::array<u32, 2>& colours, std::span<const u8> mask,
                   i32 maskwidth, i32 mode) const;
 

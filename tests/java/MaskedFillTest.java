@@ -1,6 +1,8 @@
+import java.util.Arrays;
 import java.util.stream.IntStream;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
+import org.junit.jupiter.params.provider.CsvSource;
 import org.junit.jupiter.params.provider.ValueSource;
 
 /** The toolkit's stretched byte mask, its span fill and its masked line. */
@@ -31,6 +33,48 @@ class MaskedFillTest extends Fixture {
                 return write(colours[bytes[(int) (row * maskWidth + column)] == 0 ? 0 : 1], under, writer);
             };
             target.assertDrawn(stretched.within(PlainPainter.rectangle(left, top, width, height)), "round " + round);
+        }
+    }
+
+    /**
+     * Steps of 32 bits wrap for a mask of 32,768 or more columns or rows. Each row gives the mask columns and rows that
+     * the rectangle's columns and rows read, clipped or not; a rectangle that would read outside the mask draws nothing.
+     */
+    @ParameterizedTest
+    @CsvSource(delimiter = ';', value = {
+        "5; 2; 1; 6; 40000; 3; 0; 0 0 1 1 2 2",
+        "5; 2; 4; 1; 2; 40000; 0 0 1 1; 0",
+        // 70,000 << 16 wraps to 4,464 << 16, a fifth of which is 58,510,540.
+        "0; 3; 5; 1; 70000; 1; 0 892 1785 2678 3571; 0",
+        "-2; 3; 5; 1; 70000; 1; 0 892 1785 2678 3571; 0",
+        // 100,000 << 16 wraps to -2,036,334,592, a third of which is -678,778,197: positions 0, 2^32 - 678,778,197...
+        "6; 0; 3; 2; 100000; 2; 0 55178 44821; 0 1",
+        "6; 1; 3; 2; 65536; 1; 0 0 0; 0 0",
+        "0; 0; 2; 1; 40000; 1; ; ",
+        "0; 0; 1; 2; 1; 40000; ; ",
+    })
+    void aWideOrTallMaskIsSteppedIn32Bits(int left, int top, int width, int height, int maskWidth, int maskRows,
+            String columnsRead, String rowsRead) {
+        int[] columns = numbers(columnsRead);
+        int[] rows = numbers(rowsRead);
+        int[] colours = {0xFF102030, 0xFF405060};
+        // Once with the bytes read set and all others clear, once the other way round.
+        for (int read = 0; read < 2; read++) {
+            byte[] bytes = new byte[maskWidth * maskRows];
+            Arrays.fill(bytes, (byte) (1 - read));
+            for (int row : rows) {
+                for (int column : columns) {
+                    bytes[row * maskWidth + column] = (byte) read;
+                }
+            }
+            toolkit.K(left, top, width, height, colours[0], colours[1], bytes, maskWidth, OPAQUE);
+            if (columns.length == 0) {
+                target.assertUnchanged("out of the mask");
+            } else {
+                int ink = colours[read];
+                target.assertDrawn(ink(ink, OPAQUE).within(PlainPainter.rectangle(left, top, width, height)),
+                        "reading " + (read == 1 ? "set" : "clear") + " bytes");
+            }
         }
     }
 
@@ -83,6 +127,8 @@ class MaskedFillTest extends Fixture {
         va mask = PlainMask.seeded(this).bind(this);
         toolkit.K(WIDTH, 0, 4, 4, 1, 2, new byte[1], 1, NO_MODE);
         assertRaises(IllegalArgumentException.class, "", () -> toolkit.K(0, 0, 4, 4, 1, 2, new byte[1], 1, NO_MODE));
+        assertRaises(IllegalArgumentException.class, "",
+                () -> toolkit.K(0, 0, 4, 4, 1, 2, new byte[40000], 40000, NO_MODE));
         assertRaises(IllegalArgumentException.class, "", () -> toolkit.NA(-9, -9, -5, -7, 1, NO_MODE, mask, 0, 99));
         target.assertUnchanged("invalid mode");
     }
@@ -100,6 +146,10 @@ class MaskedFillTest extends Fixture {
         assertMissing(() -> new va().BA(null, pool, 0, 0, null, null));
         assertMissing(() -> new va().BA(toolkit, null, 0, 0, null, null));
         target.assertUnchanged("refused");
+    }
+
+    private static int[] numbers(String list) {
+        return list == null ? new int[0] : Arrays.stream(list.split(" ")).mapToInt(Integer::parseInt).toArray();
     }
 
     private int coordinate(int low, int high) {
