@@ -1,6 +1,6 @@
 #include "raster/rendercontext.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "raster/triangles.h"
 
@@ -27,12 +27,15 @@ rendercontext::rendercontext(velk::toolkit& owner, i32 faces, i32 points)
       prioritylists(buckets.size()) {}
 
 void rendercontext::drawthickline(const velk::toolkit& tk, i32 x0, i32 y0, i32 x1, i32 y1, u32 colour, i32 width) {
+    // In 32 bits, as every step here: the absolute value of -2^31 is -2^31, so a line of dx = -2^31 and dy = 0 has
+    // no length, and one with dy = -2^31 as well is -2^31 long.
     const i32 dx = wrapsub(x1, x0), dy = wrapsub(y1, y0);
-    const i64 length = std::max(std::abs(i64(dx)), std::abs(i64(dy)));
+    const i32 length = std::max(wrapabs(dx), wrapabs(dy));
     if (length == 0) return;
 
-    // The direction in 16.16, its larger component 1; then a quarter turn from it, the line's width long.
-    const i32 nx = i32((dx << 16) / length), ny = i32((dy << 16) / length);
+    // The direction in 16.16, its larger component 1; then a quarter turn from it, the line's width long. The length
+    // is -2^31 or not negative, so no quotient overflows.
+    const i32 nx = wrapmul(dx, 1 << 16) / length, ny = wrapmul(dy, 1 << 16) / length;
     const i32 acrossx = wrapmul(ny > nx ? wrapneg(ny) : ny, width),
               acrossy = wrapmul(ny > nx ? nx : wrapneg(nx), width);
 

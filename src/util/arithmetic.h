@@ -12,6 +12,7 @@ constexpr i32 wrapadd(i32 a, i32 b) { return i32(u32(a) + u32(b)); }
 constexpr i32 wrapsub(i32 a, i32 b) { return i32(u32(a) - u32(b)); }
 constexpr i32 wrapmul(i32 a, i32 b) { return i32(u32(a) * u32(b)); }
 constexpr i32 wrapneg(i32 a) { return wrapsub(0, a); }
+constexpr i32 wrapabs(i32 a) { return a < 0 ? wrapneg(a) : a; }
 // The divisor must not be 0.
 constexpr i32 wrapdiv(i32 a, i32 b) { return b == -1 ? wrapneg(a) : a / b; }
 

@@ -43,6 +43,24 @@ final class ScreenSpaceTest extends Fixture {
         assertEquals(2, toolkit.OA());
     }
 
+    /**
+     * A line's length is the larger of |dx| and |dy| in 32 bits, where |MIN| is MIN: a line MIN long on one axis and
+     * not at all on the other has no length. One MIN long on both is MIN long, and its two triangles have no width.
+     */
+    @ParameterizedTest
+    @CsvSource({
+        "0, 5, -2147483648, 5, 0",
+        "2147483647, 5, -1, 5, 0",
+        "5, 0, 5, -2147483648, 0",
+        "-2147483648, -2147483648, 0, 0, 2",
+    })
+    void aLineIsMeasuredIn32Bits(int x0, int y0, int x1, int y1, int triangles) {
+        toolkit.OA();
+        context.q(toolkit, x0, y0, x1, y1, INK, 4, 0);
+        assertEquals(triangles, toolkit.OA());
+        assertPixels(new int[WIDTH * HEIGHT], "nothing");
+    }
+
     @Test
     void aTriangleIsInPixelsFromTheClipsCorner() {
         toolkit.ba(20, 10, WIDTH, HEIGHT);
