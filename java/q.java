@@ -32,7 +32,11 @@ public class q {
     /** Draws the part of the sprite at (x, y) that lies inside a mask placed at (maskX, maskY). */
     public native void XA(int x, int y, va mask, int maskX, int maskY);
 
-    /** Tiles a rectangle with the sprite. */
+    /**
+     * Tiles a rectangle with the sprite, one frame apart. Each tile paints all its stored pixels that the rectangle
+     * holds, so when negative trims make the frame much smaller than those, each pixel is painted once for every tile
+     * over it, and one call can take minutes.
+     */
     public native void la(int x, int y, int width, int height, int preblend, int colour, int blend);
 
     /** Stretches the sprite's frame over a rectangle. */
