@@ -38,7 +38,9 @@ void checkspace(const texturespaces& spaces, i32 s) {
 // The frame whose y axis is the direction (p0, p1, p2), turned about that axis and scaled along its own three.
 matrix texturespacematrix(i16 p0, i16 p1, i16 p2, i8 angle, const vec3f& scale) {
     const float c = float(p1) * (1.0F / INT16_MAX), s = float(std::sqrt(1 - double(c) * c));
-    const auto h = float(std::sqrt(double(p0) * p0 + double(p2) * p2));
+    // The squares and their sum are exact integers, 64 bits wide since (-32768, -32768) gives 2^31. The sum is rounded
+    // once, and its root taken in single precision.
+    const float h = std::sqrt(float(i64(p0) * p0 + i64(p2) * p2));
     const float kx = h == 0 ? 1 : float(-p2) / h, kz = h == 0 ? 0 : float(p0) / h;
     const vec3f x = {kx * kx * (1 - c) + c, -s * kz, kx * kz * (1 - c)};
     const vec3f y = {s * kz, c, -s * kx};

@@ -101,7 +101,7 @@ private:
     void findrows() {
         const i32 p0 = all.p0[s], p2 = all.p2[s];
         const float c = float(all.p1[s]) * (1 / 32767.0F), sine = float(std::sqrt(1 - double(c) * c));
-        const auto h = float(std::sqrt(p0 * p0 + p2 * p2));
+        const float h = std::sqrt(float(i64(p0) * p0 + i64(p2) * p2));
         const float kx = h == 0 ? 1 : float(-p2) / h, kz = h == 0 ? 0 : float(p0) / h;
         const vec3f q0 = {kx * kx * (1 - c) + c, -sine * kz, kx * kz * (1 - c)}, q1 = {sine * kz, c, -sine * kx};
         const vec3f q2 = {kx * kz * (1 - c), sine * kx, kz * kz * (1 - c) + c};
