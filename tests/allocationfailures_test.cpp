@@ -245,5 +245,34 @@ TEST(allocationfailures, leavenothinghalfbuiltandcanberetried) {
     }
 }
 
+// A part without lit colours is lit only once the merge has its room: lighting drops the HSL colours of a part whose
+// mask cannot change them, and a failure after that would leave the part changed for good.
+TEST(allocationfailures, leavethepartsofafailedmergeastheywere) {
+    for (u32 allocation = 1;; allocation++) {
+        SCOPED_TRACE(testing::Message() << "allocation " << allocation);
+        world w;
+        w.arrays.functionmask = FM_GETSHADOW;
+        makemodel(w);
+        makeothermodel(w);
+        model &unlit = *w.models[0], &lit = *w.models[1];
+        ASSERT_EQ(w.render([&] { lit.draw({}, w.rc); }).failure, "nothing");
+        ASSERT_TRUE(lit.litcolours && !unlit.litcolours && unlit.fhsl);
+        const std::array parts = {&unlit, &lit};
+        const modellist list = w.pool.copy<model*>(parts);
+
+        w.pool.countdown = allocation;
+        const std::string failure = w.render([&] { drawmodels(w.tk, list, {}, w.rc, {}, PERSPECTIVE, {}); }).failure;
+        if (failure == "nothing") {
+            EXPECT_TRUE(unlit.litcolours && !unlit.fhsl) << "the part's lighting did not drop its HSL colours";
+            EXPECT_GT(allocation, 1U);
+            return;
+        }
+        ASSERT_EQ(failure, "OutOfMemoryError: countdown");
+        EXPECT_FALSE(unlit.litcolours);
+        EXPECT_TRUE(unlit.fhsl);
+        EXPECT_TRUE(lit.litcolours);
+    }
+}
+
 }  // namespace
 }  // namespace velk

@@ -216,9 +216,12 @@ void model::merge(memorymanager& pool, const modellist& parts) {
     });
     if (plan.faces > MAX_MEMBERS) throw RuntimeException("numf invalid");
     if (plan.vertices > MAX_MEMBERS) throw RuntimeException("nump invalid");
-    foreachpart([](model& part) { part.ensurelit(); });
     merger lay(*this, pool, plan);
-    foreachpart([&](const model& part) { lay.append(part); });
+    // Not before there is room for the whole: lighting may drop a part's HSL colours, which a failure could not undo.
+    foreachpart([&](model& part) {
+        part.ensurelit();
+        lay.append(part);
+    });
 }
 
 }  // namespace velk
