@@ -61,6 +61,6 @@ struct clippedtarget {
 };
 
 // Where the triangle routines draw: the target and clip that any toolkit set last.
-extern clippedtarget drawtarget;
+extern clippedtarget& drawtarget;
 
 }  // namespace velk

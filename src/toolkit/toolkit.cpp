@@ -21,7 +21,8 @@ rect intersection(const rect& a, const rect& b) {
 
 }  // namespace
 
-clippedtarget drawtarget;
+// Never destroyed: a Java thread may still change the target while the process exits.
+clippedtarget& drawtarget = *new clippedtarget;
 
 toolkit::toolkit(std::unique_ptr<callbacks> client, bool withtextures)
     : client(std::move(client)), textures(withtextures ? std::make_unique<texturecache>(*this->client) : nullptr) {

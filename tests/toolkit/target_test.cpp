@@ -4,6 +4,7 @@
 
 #include "support/everyisa.h"
 #include "support/fakeclient.h"
+#include "support/lastwords.h"
 #include "support/seeded.h"
 
 namespace velk {
@@ -60,6 +61,21 @@ TEST(target, primitivesdrawthesamewitheveryinstructionset) {
         }
     });
     EXPECT_TRUE(frames.front() == frames.back());
+}
+
+// A Java thread may still change the target while the process exits.
+TEST(targetdeathtest, outlivesthestaticobjects) {
+    if (!CHECKS_AFTER_STATICS) GTEST_SKIP() << "the order of construction cannot be chosen here";
+    const auto exitwithatargetpublished = [] {
+        {
+            testtoolkit tk;
+            targetimage image(4, 4);
+            tk.settarget(&image);
+        }
+        // The published target is now all that holds the image's link, which knows that the image has gone.
+        exitandcheck([] { return drawtarget.image.broken(); });
+    };
+    EXPECT_EXIT(exitwithatargetpublished(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

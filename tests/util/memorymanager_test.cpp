@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/fakeclient.h"
+#include "support/lastwords.h"
 #include "support/raises.h"
 #include "support/seeded.h"
 
@@ -106,6 +107,30 @@ TEST(memorypool, aclientmayallocatewhileitisasked) {
     std::ranges::fill(pool.allocate<u32>(100).items(), 7);
     ASSERT_EQ(inner.length(), 100U);
     EXPECT_THAT(inner.items(), Each(0U));
+}
+
+// Releases the handle as a fault releases those on the stretch of stack that it abandons: through its block's list.
+bool foundinitslist(const allocatedarray<u32>* array) {
+    const auto* const start = reinterpret_cast<const std::byte*>(array);
+    memorymanager::releasehandlesbetween(start, start + sizeof(*array));
+    return array->isnull();
+}
+
+// A Java thread may still be inside the library while the process exits, and so the lists outlive every static object.
+TEST(memorymanagerdeathtest, listsoutlivethestaticobjects) {
+    if (!CHECKS_AFTER_STATICS) GTEST_SKIP() << "the order of construction cannot be chosen here";
+    const auto exitwithablockineachlist = [] {
+        // Never destroyed, as with a pool that Java has not finalized when it exits.
+        auto* const pool = new memorymanager(64);
+        auto* const live = new allocatedarray<u32>(pool->allocate<u32>(1));
+        auto* const orphan = new allocatedarray<u32>;
+        {
+            memorymanager gone(64);
+            *orphan = gone.allocate<u32>(1);
+        }
+        exitandcheck([=] { return foundinitslist(live) && foundinitslist(orphan); });
+    };
+    EXPECT_EXIT(exitwithablockineachlist(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

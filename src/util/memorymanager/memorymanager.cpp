@@ -14,8 +14,9 @@ constexpr u32 LOW_WATER = 307'200;  // a release request that leaves less than t
 constexpr double GROWTH = 1.1F;
 constexpr u64 MAX_CAPACITY = UINT32_MAX - RESERVE;
 
-ring<memorymanager> managers;
-ring<memoryblock> orphans;
+// Never destroyed: a Java thread may still be inside the library while the process exits.
+auto& managers = *new ring<memorymanager>;
+auto& orphans = *new ring<memoryblock>;
 
 u64 alignup(u64 offset, u32 alignment) { return (offset + alignment - 1) & ~u64(alignment - 1); }
 
