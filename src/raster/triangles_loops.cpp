@@ -33,7 +33,7 @@ struct pixelstages {
     void finish(fragment& f, u32* pixels, Extent extent) const {
         static constexpr bool KEYS = (Stages::KEYS || ...);
         if constexpr (KEYS) {
-            if (!anylane((f.texel != 0) & inside(extent))) return;
+            if (!anylane((f.texel != 0) & inside(extent))) return;  // every texel is keyed
         }
         f.target = split(load(pixels, extent));
         std::apply([&](const Stages&... each) { (each(f), ...); }, stages);

@@ -1,7 +1,9 @@
 // The vector layer: `LANES` pixels at a time, four with SSE2 and eight with AVX2. Only the pixel loops include it.
 //
 // The types are the compiler's vectors, so operators work lane by lane and a cast between two of them keeps the bits.
-// This file adds what has no operator, and the one rule for the tail of a row.
+// This file adds what has no operator, and the one rule for the tail of a row. Every function is inlined: one compiled
+// for AVX2 that stood alone could return to SSE2 code with the upper halves of the registers in use, which some
+// processors pay for at every SSE2 instruction after it.
 #pragma once
 
 #include <immintrin.h>
