@@ -35,11 +35,12 @@ struct pixelstages {
         if constexpr (KEYS) {
             if (!anylane((f.texel != 0) & inside(extent))) return;  // every texel is keyed
         }
-        f.target = split(load(pixels, extent));
+        const u32v there = load(pixels, extent);
+        f.target = split(there);
         std::apply([&](const Stages&... each) { (each(f), ...); }, stages);
         if constexpr ((OVERFLOWS || ... || Stages::OVERFLOWS)) f.value = saturated(f.value);
         if constexpr (KEYS) {
-            storeunless(f.texel == 0, pixels, join(f.value), extent);
+            storeunless(f.texel == 0, pixels, join(f.value), there, extent);
         } else {
             store(pixels, join(f.value), extent);
         }

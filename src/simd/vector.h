@@ -296,10 +296,10 @@ template <class T>
 
 #endif
 
-// Stores only the lanes in which `skip` is 0, by way of a blend with what is there.
+// Stores only the lanes in which `skip` is 0, by way of a blend with `there`, the pixels that were loaded from `to`.
 template <class Extent>
-[[gnu::always_inline]] inline void storeunless(i32v skip, u32* to, u32v v, Extent extent) {
-    store(to, skip ? load(to, extent) : v, extent);
+[[gnu::always_inline]] inline void storeunless(i32v skip, u32* to, u32v v, u32v there, Extent extent) {
+    store(to, skip ? there : v, extent);
 }
 
 // Calls `step(first pixel, extent)` along a row of at least one pixel. The last step is always a part, so that rows of

@@ -51,7 +51,7 @@ template <class Source, class Operation>
                 if (!anylane(~skip)) return;
             }
             const u32v target = load(to, extent);
-            store(to, skip ? target : operation(pixels, target), extent);
+            storeunless(skip, to, operation(pixels, target), target, extent);
         } else {
             store(to, operation(pixels, load(to, extent)), extent);
         }
