@@ -1,6 +1,9 @@
 import java.awt.GraphicsEnvironment;
 import java.io.File;
 import java.io.IOException;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileSystemException;
+import java.nio.file.NoSuchFileException;
 
 /** An example client: shows the {@link Scene} in a window, or writes one frame of it to a PNG file. */
 public final class Demo {
@@ -28,10 +31,16 @@ public final class Demo {
         w toolkit = new TexturedToolkit();
         toolkit.W(toolkit, 0, 0);
         Scene scene = new Scene(toolkit);
+        int status = 0;
         try {
             if (png != null) {
-                Snapshot.write(toolkit, scene, WIDTH, HEIGHT, png);
-                System.out.println("Wrote " + png);
+                try {
+                    Snapshot.write(toolkit, scene, WIDTH, HEIGHT, png);
+                    System.out.println("Wrote " + png);
+                } catch (IOException e) {
+                    System.err.println("Could not write " + png + ": " + why(png, e));
+                    status = 1;
+                }
             } else {
                 long shown = new Viewer(toolkit, scene).show(WIDTH, HEIGHT, frames);
                 System.out.println("Showed " + shown + " frames");
@@ -40,5 +49,22 @@ public final class Demo {
             scene.free();
             toolkit.p();
         }
+        if (status != 0) {
+            System.exit(status);
+        }
+    }
+
+    private static String why(File png, IOException e) {
+        if (e instanceof NoSuchFileException) {
+            File folder = png.getAbsoluteFile().getParentFile();
+            return folder.isDirectory() ? "no such file" : "its folder does not exist";
+        }
+        if (e instanceof AccessDeniedException) {
+            return "permission denied";
+        }
+        if (e instanceof FileSystemException && ((FileSystemException) e).getReason() != null) {
+            return ((FileSystemException) e).getReason();
+        }
+        return e.getMessage();
     }
 }

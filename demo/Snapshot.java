@@ -1,6 +1,8 @@
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
+import java.io.OutputStream;
+import java.nio.file.Files;
 import javax.imageio.ImageIO;
 
 /** Draws the scene's first frame off screen and saves it. Needs no display. */
@@ -23,6 +25,9 @@ final class Snapshot {
         } finally {
             canvas.p();
         }
-        ImageIO.write(image, "png", png);
+        // Unlike ImageIO's own, the file's stream says why it cannot be written.
+        try (OutputStream out = Files.newOutputStream(png.toPath())) {
+            ImageIO.write(image, "png", out);
+        }
     }
 }
