@@ -8,7 +8,8 @@ enum class isa { sse2, avx2 };
 
 isa bestisa();
 
-// The set that a setting of VELK_SIMD asks for ("sse2" or "avx2"), if the processor runs it; otherwise `best`.
+// The set that a setting of VELK_SIMD asks for ("sse2" or "avx2", in either case), if the processor runs it; otherwise
+// `best`.
 isa isaforsetting(const char* setting, isa best);
 
 // Starts as VELK_SIMD chooses when the library loads, or else as the best that the processor runs. Tests lower it; the
