@@ -1,25 +1,42 @@
 /**
- * A 24-bit sprite: RGB pixels, of which 0 is transparent. It can be the target (see {@link w#ea}).
+ * A 24-bit sprite: 0x00RRGGBB pixels, of which the word 0, in all 32 bits, is transparent: the colour key. It can be
+ * the target (see {@link w#ea}). Pixels that {@link #SA}, {@link #ma} and {@link #XA} take in keep their top byte, so
+ * that black with a top byte other than 0 is opaque, and draws carry that byte to the target as a fourth channel.
  *
  * <p>A draw applies {@code preblend} (a PREBLEND_ constant of {@link w}) with {@code colour} to each pixel, and puts
- * the result on the target by {@code blend} (a BLEND_ constant).
+ * the result on the target by {@code blend} (a BLEND_ constant). BLEND_OPAQUE writes transparent pixels too;
+ * BLEND_TRANSPARENT skips them, and mixes the other pixels with the target, by the colour's alpha, only under
+ * PREBLEND_MULTIPLY. An invalid mode raises IllegalArgumentException once a pixel is in the clip, except in
+ * {@link #H}, which then draws nothing. After {@link w#ua}, every draw but {@link #ya} and {@link #pa} raises
+ * IllegalStateException. The masked draws blend as BLEND_TRANSPARENT with PREBLEND_NONE.
+ *
+ * <p>A sprite made by {@link #ma} differs: its draws work out red, green and blue alone and write a top byte of 0,
+ * except that PREBLEND_NONE copies the words under BLEND_OPAQUE and BLEND_TRANSPARENT, and BLEND_ADDITIVE adds the top
+ * bytes modulo 256; after {@link w#ua} all its draws raise IllegalStateException; and its {@link #ya} raises for an
+ * invalid mode even when nothing is in the clip.
  */
 public class ca {
     private long nativeid;
 
-    /** Creates a sprite whose pixels are yet to be filled. */
+    /** Creates a sprite whose pixels are not cleared: fill them with SA or XA, or by drawing into it as the target. */
     public native void n(w toolkit, g pool, int width, int height);
 
-    /** Creates a sprite from argb[offset + row*scanline + column]; alpha below 255 becomes transparent. */
+    /**
+     * Creates a sprite from argb[offset + row*scanline + column]: alpha below 255 becomes transparent, other pixels
+     * 0x00RRGGBB, and opaque black 0x000001.
+     */
     public native void e(w toolkit, g pool, int[] argb, int offset, int scanline, int width, int height);
 
-    /** Creates a sprite from a rectangle of the target. */
+    /** Creates a sprite from a rectangle of the target, its words unchanged; pixels outside the target are 0. */
     public native void ma(w toolkit, g pool, int x, int y, int width, int height);
 
-    /** Copies pixels[offset + row*scanline + column], unconverted, into a rectangle of the sprite. */
+    /** Copies pixels[offset + row*scanline + column], unconverted, into a rectangle of the sprite, where it fits. */
     public native void SA(int x, int y, int width, int height, int[] pixels, int offset, int scanline);
 
-    /** Fills a rectangle of the sprite with the target's pixels from (targetX, targetY) on. */
+    /**
+     * Fills a rectangle of the sprite with the target's pixels from (targetX, targetY) on, their words unchanged;
+     * pixels outside the target or the sprite are skipped.
+     */
     public native void XA(int x, int y, int width, int height, int targetX, int targetY);
 
     /** Frees the sprite. */
@@ -40,7 +57,7 @@ public class ca {
     /** Draws the sprite with its frame's top-left corner at (x, y). */
     public native void W(int x, int y, int preblend, int colour, int blend);
 
-    /** Draws the part of the sprite at (x, y) that lies inside a mask placed at (maskX, maskY). */
+    /** Draws the part of the sprite at (x, y) that lies inside a mask placed at (clip left + maskX, maskY). */
     public native void pa(int x, int y, va mask, int maskX, int maskY);
 
     /**

@@ -3,17 +3,25 @@
  * There is no depth buffer: a model's faces are sorted, and the client draws tiles and models far to near.
  *
  * <p>A {@code matrix} places a model in the world. A {@code pick} array may be null; for a model that is drawn it
- * receives the target x and y of the top and of the bottom of the model's axis, its radius in pixels, and 1. A {@code
- * divisor} above 0 stands in for the depth, which gives a parallel projection.
+ * receives the target x and y of the top and of the bottom of the model's axis, its radius in pixels, and 1, so it must
+ * hold 6 ints. A {@code divisor} of -1 projects each point by its depth, and any other stands in for the depth, which
+ * gives a parallel projection when it is above 0. A model with more faces, or more vertices counting its extra points,
+ * than the context was made for raises RuntimeException "numf invalid" or "nump invalid".
  *
  * <p>Particles, at most 8,191 a call, come as parallel arrays: world x, y and z with 12 fraction bits, an ARGB colour,
- * a size, which over 4 times the depth is a disc's diameter in pixels, and a texture id
- * or {@link w#TEXTURE_NONE} for a disc.
+ * a size, which over 4 times the depth is a disc's diameter in pixels, a texture id or {@link w#TEXTURE_NONE} for a
+ * disc, and, among the faces of a model that has priorities, a priority like theirs. A textured particle is a square
+ * twice as wide as its disc, its texels multiplied by the colour. The model's matrix does not move them, and an array
+ * may be null only when particleCount is 0, or for priorities when the model has none.
+ *
+ * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque
+ * model face leaves 255, a textured one about its texel's alpha and a translucent one less, and shading can shift or
+ * wrap it as it does for {@link #YA}.
  */
 public class k {
     private long nativeid;
 
-    /** Creates the context for draws of up to this many faces and vertices. */
+    /** Creates the context for draws of up to this many faces and vertices; more than 57,344 faces count as 57,344. */
     public native void ya(w toolkit, int faceCapacity, int pointCapacity);
 
     /** Frees the context. */
@@ -25,17 +33,29 @@ public class k {
     /** Returns the context's native address, as {@link #Q} does. */
     public native long GA();
 
-    /** Fills a triangle shaded between its corners' colours; coordinates are relative to the clip's corner. */
+    /**
+     * Fills a triangle shaded between its corners' ARGB colours, without blending; coordinates are relative to the
+     * clip's corner. Its pixels' top byte is the alpha of the topmost corner (the later of two level at the top) where
+     * red is the same at all three corners; where red varies, that byte can drift by one every 256 pixels and wrap
+     * between 0 and 255.
+     */
     public native void YA(float x0, float y0, float x1, float y1, float x2, float y2, int colour0, int colour1,
             int colour2);
 
-    /** Draws a line width pixels wide, in target coordinates. */
+    /**
+     * Draws a line in target coordinates, as two triangles that stop short of its greater end; it is width pixels
+     * thick across its longer axis, an odd width rounded up to even, and stores colour whole, top byte included.
+     */
     public native void q(w toolkit, int x0, int y0, int x1, int y1, int colour, int width, int unused);
 
-    /** Draws one tile of a ground as the camera sees it. */
+    /** Draws one tile of a ground as the camera sees it; a tile outside the grid, or not built, draws nothing. */
     public native void W(fa ground, int tileX, int tileZ);
 
-    /** Maps tiles [x0, x1) by [z0, z1) from above, scale/256 pixels each, where shown[x - x0][z - z0] is not 0. */
+    /**
+     * Maps tiles [x0, x1) by [z0, z1) from above, x to the right and z up, where shown[x - x0][z - z0] is not 0. Left
+     * and top count from the clip's corner; a tile is scale/256 pixels wide, rounded down, but the map's bottom edge
+     * lies (z1 - z0) * scale / 256 pixels below top.
+     */
     public native void aa(fa ground, int left, int top, int scale, int x0, int z0, int x1, int z1, byte[][] shown);
 
     /** Draws a model in perspective. */
@@ -44,26 +64,39 @@ public class k {
     /** Draws a model with a divisor. */
     public native void LA(xa model, qa matrix, int[] pick, int divisor, int unused);
 
-    /** Draws several models as one, their faces sorted together; null entries are skipped. */
+    /**
+     * Draws several models as one, their faces sorted together and counted together against the context's capacities;
+     * null entries are skipped. It needs the toolkit's pool, set with {@link w#QA}.
+     */
     public native void va(w toolkit, xa[] models, qa matrix, int[] pick, int divisor, int unused);
 
     /** Draws a model with particles sorted among its faces, then exports its vertices as {@link #U} does. */
     public native void FA(w toolkit, xa model, qa matrix, int[] pick, int unused, int[] positions, int[] colours,
             int[] sizes, short[] textures, byte[] priorities, int particleCount, int[] exported);
 
-    /** As {@link #FA} for several models drawn as one; their exported vertices follow one another. */
+    /** As {@link #FA} for several models drawn as one, as {@link #va} draws them; their exports follow one another. */
     public native void D(w toolkit, xa[] models, qa matrix, int[] pick, int unused, int[] positions, int[] colours,
             int[] sizes, short[] textures, byte[] priorities, int particleCount, int[] exported);
 
-    /** Tells whether target pixel (x, y) hits the model or, with boundsOnly, its bounds. */
+    /**
+     * Tells whether target pixel (x, y) lies strictly inside the screen rectangle of the model's bounds and, unless
+     * boundsOnly, inside or on that of one of its faces; the context needs room for 8 vertices and for the mesh.
+     */
     public native boolean ia(xa model, int x, int y, qa matrix, boolean boundsOnly);
 
-    /** Writes the world x, y and z of each of the model's export vertices to out. */
+    /**
+     * Writes the world x, y and z, truncated, of the model's export vertices to out: three for each exported triangle,
+     * then one for each exported point, so 3 * (3 * exportTriangles + exportPoints) ints.
+     */
     public native void U(xa model, int[] out, qa matrix);
 
-    /** Smooths the lighting where two models share vertices, second standing at (dx, dy, dz) from first. */
+    /**
+     * Smooths the lighting, once both are next lit, where two models have vertices less than 0.01 apart on each axis,
+     * second standing at (dx, dy, dz) from first; without FM_SHARELIGHT in both, raises IllegalStateException "Can't
+     * sharelight if functionmask does not contain FM_SHARELIGHT".
+     */
     public native void s(xa first, xa second, int dx, int dy, int dz, int unused);
 
-    /** Draws particles on their own. */
+    /** Draws particles on their own, but not those whose centre is outside the clip or not between near and far. */
     public native void J(w toolkit, int[] positions, int[] colours, int[] sizes, short[] textures, int particleCount);
 }

@@ -1,6 +1,7 @@
 /**
- * A shadow: the ground that a model ({@link xa#EA}) or a tile ({@link fa#OA}) shades. The library makes it, and {@link
- * fa#H} lays it on a ground.
+ * A shadow: the ground that a model ({@link xa#EA}) or a tile ({@link fa#OA}) shades, moved along the toolkit's light
+ * to y = 0, in cells as wide as {@link w#ya} sets. The library binds it to a Java object from {@link w#qa}, {@link
+ * fa#H} lays it on a ground, and a shadow given back as reuse holds the next one if it is large enough.
  */
 public class pa {
     private long nativeid;

@@ -1,13 +1,19 @@
 /**
- * An 8-bit sprite: indices into a palette of RGB colours, of which index 0 is transparent.
+ * An 8-bit sprite: indices into a palette of 0xAARRGGBB words, of which index 0 is transparent; an index beyond the
+ * palette is the word 0.
  *
  * <p>A draw applies {@code preblend} (a PREBLEND_ constant of {@link w}) with {@code colour} to each pixel, and puts
- * the result on the target by {@code blend} (a BLEND_ constant).
+ * the result on the target by {@code blend} (a BLEND_ constant). Draws treat the palette's top byte as a fourth
+ * channel, never as an opacity. BLEND_OPAQUE writes index 0 too, as palette[0]; BLEND_TRANSPARENT skips it, and
+ * mixes the other pixels with the target, by the colour's alpha, only under PREBLEND_MULTIPLY. An invalid mode
+ * raises IllegalArgumentException once a pixel is in the clip, except in {@link #H}, which then draws nothing. After
+ * {@link w#ua}, every draw but {@link #ya} raises IllegalStateException. The masked draws blend as BLEND_TRANSPARENT
+ * with PREBLEND_NONE.
  */
 public class q {
     private long nativeid;
 
-    /** Creates a sprite from a palette and indices[offset + row*scanline + column]. */
+    /** Creates a sprite from a palette, which may be null, and indices[offset + row*scanline + column]. */
     public native void DA(w toolkit, g pool, int[] palette, byte[] indices, int offset, int scanline, int width,
             int height);
 

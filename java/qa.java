@@ -1,6 +1,8 @@
 /**
  * A matrix: a rotation followed by a translation, which places a model in the world or the world before the camera.
- * Angles have 16,384 steps to the turn; transformed points are truncated toward zero.
+ * Angles have 16,384 steps to the turn: a quarter turn (4,096) about x takes +y to +z, about y takes +z to +x, and
+ * about z takes +x to +y. Transformed points are truncated toward zero, and one beyond the int range becomes
+ * Integer.MIN_VALUE; a point array holds at least three ints.
  */
 public class qa {
     private long nativeid;
@@ -8,7 +10,7 @@ public class qa {
     /** Creates the matrix as the identity. */
     public native void pa();
 
-    /** Frees the matrix. */
+    /** Frees the matrix; a toolkit whose camera it was is left without one. */
     public native void p();
 
     /** Becomes the identity. */
@@ -38,7 +40,10 @@ public class qa {
     /** Adds a translation after the present transform. */
     public native void W(int dx, int dy, int dz);
 
-    /** Becomes the matrix of a camera at (x, y, z) that is turned by roll (z), then pitch (x), then yaw (y). */
+    /**
+     * Becomes the world-to-camera matrix of a camera at (x, y, z) that is turned by roll (z), then pitch (x), then yaw
+     * (y): a yaw of 4,096 turns its view from +z to +x, and a positive pitch tilts it up.
+     */
     public native void YA(int x, int y, int z, int pitch, int yaw, int roll);
 
     /** Becomes the product that applies inner first and outer second; either may be this matrix. */
@@ -59,7 +64,11 @@ public class qa {
     /** Becomes a copy of source. */
     public native void ha(qa source);
 
-    /** Becomes the matrix of a camera at the eye that looks at the target. */
+    /**
+     * Becomes the world-to-camera matrix of a camera at the eye that looks at the target. The up vector turns toward
+     * the camera's +y, which runs down the screen, so (0, 1, 0) keeps the world's up, -y, at the top; an up vector
+     * along the view, or an eye at the target, leaves entries that are not finite.
+     */
     public native void P(int eyeX, int eyeY, int eyeZ, int targetX, int targetY, int targetZ, int upX, int upY,
             int upZ);
 }

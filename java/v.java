@@ -1,28 +1,44 @@
 /**
- * A 32-bit sprite: ARGB pixels, each with its own alpha. It can be the target (see {@link w#N}).
+ * A 32-bit sprite: ARGB pixels, each with its own alpha, not premultiplied. It can be the target (see {@link w#N}).
+ * Pixels that {@link #SA}, {@link #OA} and {@link #XA} take in keep their words, so that pixels from the target take
+ * its top byte as their alpha: 0 where a colour of alpha 0 was drawn there, which BLEND_TRANSPARENT then leaves unseen.
  *
  * <p>A draw applies {@code preblend} (a PREBLEND_ constant of {@link w}) with {@code colour} to each pixel, and puts
- * the result on the target by {@code blend} (a BLEND_ constant).
+ * the result on the target by {@code blend} (a BLEND_ constant). BLEND_TRANSPARENT mixes each pixel in by its alpha,
+ * times the colour's alpha under PREBLEND_MULTIPLY; the target's top byte is mixed as a fourth channel. An invalid
+ * mode raises IllegalArgumentException once a pixel is in the clip, except in {@link #H}, which then draws nothing.
+ * After {@link w#ua}, every draw but {@link #ya} and {@link #c} raises IllegalStateException. The masked draws blend
+ * as BLEND_TRANSPARENT with PREBLEND_NONE.
+ *
+ * <p>A sprite made by {@link #OA} differs: its draws work out red, green and blue alone and write a top byte of 0,
+ * except that BLEND_OPAQUE with PREBLEND_NONE copies the words, and BLEND_ADDITIVE adds the top bytes modulo 256; and
+ * after {@link w#ua} its {@link #c} raises IllegalStateException too.
  */
 public class v {
     private long nativeid;
 
-    /** Creates a sprite whose pixels are yet to be filled. */
+    /** Creates a sprite whose pixels are not cleared: fill them with SA or XA, or by drawing into it as the target. */
     public native void V(w toolkit, g pool, int width, int height);
 
-    /** Creates a sprite from argb[offset + row*scanline + column]. */
+    /** Creates a sprite from argb[offset + row*scanline + column], alpha and all. */
     public native void ta(w toolkit, g pool, int[] argb, int offset, int scanline, int width, int height);
 
-    /** Creates a sprite from a rectangle of the target. */
+    /** Creates a sprite from a rectangle of the target, its words unchanged; pixels outside the target are 0. */
     public native void OA(w toolkit, g pool, int x, int y, int width, int height);
 
-    /** Copies pixels[offset + row*scanline + column], unconverted, into a rectangle of the sprite. */
+    /** Copies pixels[offset + row*scanline + column], unconverted, into a rectangle of the sprite, where it fits. */
     public native void SA(int x, int y, int width, int height, int[] pixels, int offset, int scanline);
 
-    /** Fills a rectangle of the sprite with the target's pixels from (targetX, targetY) on. */
+    /**
+     * Fills a rectangle of the sprite with the target's pixels from (targetX, targetY) on, their words unchanged;
+     * pixels outside the target or the sprite are skipped.
+     */
     public native void XA(int x, int y, int width, int height, int targetX, int targetY);
 
-    /** Takes alpha from the target at (x, y): channel 0 is its red, 1 green, 2 blue, 3 opaque wherever it is not 0. */
+    /**
+     * Takes alpha from the target at (x, y) on: channel 0 is its red, 1 green, 2 blue, 3 opaque wherever its whole word
+     * is not 0; other channels, and pixels outside the target, change nothing.
+     */
     public native void oa(int x, int y, int channel);
 
     /** Frees the sprite. */
@@ -43,7 +59,7 @@ public class v {
     /** Draws the sprite with its frame's top-left corner at (x, y). */
     public native void W(int x, int y, int preblend, int colour, int blend);
 
-    /** Draws the part of the sprite at (x, y) that lies inside a mask placed at (maskX, maskY). */
+    /** Draws the part of the sprite at (x, y) that lies inside a mask placed at (clip left + maskX, maskY). */
     public native void c(int x, int y, va mask, int maskX, int maskY);
 
     /**

@@ -6,15 +6,35 @@
  * <p>Colours are 0xAARRGGBB. 2D coordinates are pixels from the target's top-left corner; a {@code mode} is one of the
  * BLEND_ constants. In the world, x and z span the ground and up is -y.
  *
+ * <p>Setting a target ({@link #e}, {@link #ea}, {@link #N}) clips to the whole of it and moves the projection's centre
+ * to its middle. Projecting points and drawing tiles and models need a camera ({@link #SA}): without one, or once its
+ * matrix is freed, they raise NullPointerException.
+ *
+ * <p>The sun ({@link #B}) and the ambient light ({@link #JA}) are baked into tiles and models as these are built, so a
+ * change reaches only those built afterwards. A face's light is the ambient plus front times the cosine of the angle
+ * between its normal and the direction toward the sun, or, on a face turned away, minus back times that cosine (for a
+ * model, the sun's part is scaled by its contrast); 1 keeps the face's colour, 2 doubles it, and the sun's colour tints
+ * the whole, ambient included.
+ *
+ * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
+ * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
+ * shading there (0xFF on a model's opaque faces, small values such as 0x07 on terrain), which is no coverage.
+ *
  * <p>The library calls {@link #X}, {@link #m}, {@link #R} and {@link #qa} in the middle of other calls; override them
  * to supply textures and to free memory. What they throw reaches the caller of that call unchanged.
  */
 public class w {
-    /** Blend mode: the source replaces the pixel. */
+    /** Blend mode: the source replaces the pixel, top byte included. */
     public static final int BLEND_OPAQUE = 0;
-    /** Blend mode: the source is mixed in by its alpha; a keyed sprite's transparent pixels are skipped. */
+    /**
+     * Blend mode: the source is mixed in by its alpha; a keyed sprite's transparent pixels are skipped. A 2D primitive
+     * stores its colour's alpha as the top byte, while {@link #K} and the sprites mix the top bytes as well.
+     */
     public static final int BLEND_TRANSPARENT = 1;
-    /** Blend mode: the source is added to the pixel, each colour channel stopping at 255. */
+    /**
+     * Blend mode: the source is added to the pixel, each colour channel stopping at 255. A 2D primitive's top bytes add
+     * modulo 256, while those of {@link #K} and the sprites stop at 255 too.
+     */
     public static final int BLEND_ADDITIVE = 2;
 
     /** Before blending, a sprite's pixels are multiplied by the colour, channel by channel. */
@@ -27,11 +47,18 @@ public class w {
     /** The id of no texture; as a short it is -1. */
     public static final int TEXTURE_NONE = 0xFFFF;
 
-    /** Texture blend type: texels are multiplied by the lit colour of the model's face. */
+    /**
+     * Texture blend type: texels are multiplied by the lit colour of the model's face. Types 1 and 2 act the same, and
+     * a type above 4 draws nothing where TEXBLEND_ADD would add.
+     */
     public static final int TEXBLEND_MODULATE = 0;
-    /** Texture blend type: the lit colour is added to the texels, unless both axes of a solid face wrap. */
+    /**
+     * Texture blend type: the lit colour is added to the texels. They are multiplied instead where a face without
+     * transparency has a texture that wraps on both axes and is opaque or of kind 1, 2, 7, 8 or 9, and where a texture
+     * that is neither has per-texel alpha or lies on a translucent face.
+     */
     public static final int TEXBLEND_ADD = 3;
-    /** Texture blend type: the lit colour is taken from the texels, with the same exception. */
+    /** Texture blend type: the lit colour is taken from the texels, with the same exceptions. */
     public static final int TEXBLEND_SUBTRACT = 4;
 
     private long nativeid;
@@ -54,19 +81,19 @@ public class w {
         return new pa();
     }
 
-    /** Creates the toolkit; it has a texture cache only if textureSource, which may be any object, is not null. */
+    /** Creates the toolkit, with the texture cache that {@link #l} and {@link #J} need if textureSource is not null. */
     public native void W(Object textureSource, int unused1, int unused2);
 
     /** Frees the toolkit and its texture cache. */
     public native void p();
 
-    /** Marks the toolkit busy for good: sprite draws then raise IllegalStateException. */
+    /** Marks the toolkit busy for good: most sprite draws then raise IllegalStateException with an empty message. */
     public native void ua();
 
-    /** Sets the toolkit's own pool, which {@link k#va} and {@link k#D} need for their temporary data. */
+    /** Sets the toolkit's own pool, without which {@link k#va} and {@link k#D} raise NullPointerException. */
     public native void QA(g pool);
 
-    /** Makes the canvas's back buffer the target. After null, only 2D draws still reach the last target. */
+    /** Makes the canvas's back buffer the target. After null, all but {@link k}'s draws still reach the last target. */
     public native void e(b canvas);
 
     /** Makes a 24-bit sprite the target. */
@@ -90,7 +117,7 @@ public class w {
     /** Sets the world-to-camera matrix. It is not copied: later changes to it move the camera. */
     public native void SA(qa camera);
 
-    /** Sets the nearest and the farthest depth that is drawn, in world units. */
+    /** Sets the nearest and the farthest depth that is drawn, in world units; they start at 50 and 3,500. */
     public native void d(int near, int far);
 
     /** Returns the near distance. */
@@ -105,22 +132,31 @@ public class w {
     /** Returns the projection as {centreX, centreY, scaleX, scaleY}. */
     public native int[] fa();
 
-    /** Sets the strength of the ambient light. */
+    /** Sets the ambient light, where 1 keeps a face's colour as it is; it starts at 1.15234375. */
     public native void JA(float ambient);
 
-    /** Sets the sun: its colour, its strength on the sides facing it and facing away, and its direction. */
-    public native void B(int rgb, float front, float back, float dx, float dy, float dz);
+    /** Sets the sun: its colour (black at first), its strengths facing it and away, and the direction toward it. */
+    public native void B(int rgb, float front, float back, float towardX, float towardY, float towardZ);
 
-    /** Sets the edge of a shadow cell in world units, rounded down to a power of two. */
+    /**
+     * Sets the edge of a shadow cell in world units, rounded down to a power of two (1 for less than 2); it starts at
+     * 8. Grounds, shadows and tile draws each read it, so set it before making any.
+     */
     public native void ya(int cellSize);
 
-    /** Sets the colour of the fog before the far distance; a negative depth turns fog off, any other turns it on. */
-    public native void Q(int colour, int depth, int unused);
+    /**
+     * Sets the fog colour, each channel kept within 4..252, and turns fog off if state is negative, or else on over the
+     * last 255 units before the far distance.
+     */
+    public native void Q(int colour, int state, int unused);
 
-    /** Starts height fog: models are fogged by their height plus offset instead of by depth, until {@link #n}. */
+    /**
+     * Starts height fog: until {@link #n}, models are fogged by their world y plus offset instead of by depth, least at
+     * 0 or below and fully from 239.
+     */
     public native void s(int offset, int colour, int unused1, int unused2);
 
-    /** Changes the height fog's offset and the fog colour, without starting or ending height fog. */
+    /** Changes the height fog's offset and the fog colour, taken as given, without starting or ending height fog. */
     public native void a(int offset, int colour, int unused1, int unused2);
 
     /** Ends height fog and restores the fog colour that {@link #s} replaced. */
@@ -135,7 +171,10 @@ public class w {
     /** Returns the depth parameter, as {@link #aa} does. */
     public native float T();
 
-    /** Sets up to four point lights for models: x, y, z, radius and colour in lights, and an intensity up to 1. */
+    /**
+     * Sets up to four point lights, a count above 4 counting as 4, for the models built with {@link
+     * xa#MODELBUILD_POINTLIGHTS}: x, y, z, radius and colour in lights, five ints each, and an intensity up to 1.
+     */
     public native void WA(int count, int[] lights, float[] intensities);
 
     /** Tells whether a world point lies between near and far and projects into the clip. */
@@ -150,10 +189,13 @@ public class w {
     /** As {@link #v}, dividing by divisor instead of by the depth; out[2] is the depth, or -1 out of view. */
     public native void H(int x, int y, int z, int divisor, int[] out);
 
-    /** Scrolls the moving textures in use to where they stand at this time, in steps of 20 milliseconds. */
+    /**
+     * Scrolls the textures fetched since the last call to where they stand at this time: each moves its scroll speed in
+     * texels every 20 milliseconds, and starts over every 2,560.
+     */
     public native void u(int time);
 
-    /** Delivers a texture's descriptor: id has 16 bits; tint, brightness, the scroll speeds and kind have 8. */
+    /** Delivers a texture's descriptor: id has 16 bits; tint, brightness, kind and the signed scroll speeds have 8. */
     public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
             int scrollU, int scrollV, int kind, int spare, int blendType, boolean wrapU, boolean wrapV);
 
@@ -164,7 +206,7 @@ public class w {
     /** Fills a rectangle. */
     public native void P(int x, int y, int width, int height, int colour, int mode);
 
-    /** Fills the whole clip with an opaque colour. */
+    /** Fills the whole clip with the colour as given, alpha included, without blending. */
     public native void t(int colour);
 
     /** Draws a horizontal line of length pixels, from (x, y) to the right. */
@@ -183,16 +225,16 @@ public class w {
     public native void K(int x, int y, int width, int height, int colour0, int colour1, byte[] mask, int maskWidth,
             int mode);
 
-    /** Fills the spans of a mask placed at (x, y) with an opaque colour. */
+    /** Fills the spans of a mask placed at (x, y) with the colour as given, without blending. */
     public native void ra(int colour, va mask, int x, int y);
 
     /** Draws the part of a line that lies inside a mask placed at (maskX, maskY). */
     public native void NA(int x0, int y0, int x1, int y1, int colour, int mode, va mask, int maskX, int maskY);
 
-    /** Returns a rectangle of the target row by row, ignoring the clip; pixels outside the target read as 0. */
+    /** Returns a rectangle of the target row by row, as stored, ignoring the clip; pixels off the target read as 0. */
     public native int[] sa(int x, int y, int width, int height);
 
-    /** Copies pixels[offset + row*scanline + column] into a rectangle of the target, without clip or blending. */
+    /** Copies pixels[offset + row*scanline + column] unchanged into the target, ignoring the clip but not its edges. */
     public native void f(int x, int y, int width, int height, int[] pixels, int offset, int scanline);
 
     /** Does nothing. */

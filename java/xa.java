@@ -2,8 +2,44 @@
  * A model: a mesh of coloured or textured triangles, drawn through a render context ({@link k}).
  *
  * <p>Its function mask, a sum of FM_ constants, names what may still be done to it; the less it allows, the more the
- * model's copies share. Angles have 16,384 steps to the turn, and a scale of 128 leaves a size as it is. Colours are
- * 16-bit HSL: hue in the top 6 bits, then 3 of saturation and 7 of lightness.
+ * model's copies share. An edit that the mask does not allow raises IllegalStateException, with an empty message
+ * unless the method says otherwise. Animation checks no flag but FM_ANIMATE_NORMALS, so animating a copy changes its
+ * source too wherever the copy still shares the array that it changes. Angles have 16,384 steps to the turn, and a
+ * scale of 128 leaves a size as it is. Colours are 16-bit HSL: hue in the top 6 bits, then 3 of saturation and 7 of
+ * lightness.
+ *
+ * <p>{@link #P} takes for each vertex its x, y and z, and optionally a label (0 to 255, negative for none) and a mask
+ * for {@link #aa}. For each face it takes corners a, b and c, counter-clockwise as seen from the side that is drawn,
+ * and an HSL colour; optionally a FACE_ type, a priority (0 to 9 are drawn in that order whatever their depth, and 10
+ * and 11 by depth among them), a transparency from 0, opaque, to 255, invisible, a texture space (-1 for none), a
+ * texture id ({@link w#TEXTURE_NONE} for none), a label and a mask. Those optional arrays may be null, as may
+ * billboards, exportIndices while both export counts are 0, the space arrays while faceSpaces is null or no face is
+ * textured, and those that no space's type reads. Labels are grouped only if the function mask has FM_ANIMATE_VERTICES
+ * (vertex labels), FM_ANIMATE_COLOURS or FM_ANIMATE_ALPHA (face labels), or FM_ANIMATE_BILLBOARDS (billboard labels).
+ * defaultPriority is that of all the faces in a merge ({@link k#va}, {@link k#D}) when priorities is null; -1 counts
+ * as 10. Ambient and contrast are those of {@link #X} and {@link #A}, and buildFlags is a sum of MODELBUILD_ constants.
+ *
+ * <p>A billboard is seven ints: the face it stands on, its half width and half height in model units, a texture id, a
+ * PREBLEND_ and a BLEND_ mode of {@link w}, and 0 to draw it over the face or any other value to draw it instead. The
+ * n billboards are followed by their n labels, so that the billboards array holds 8n ints.
+ *
+ * <p>A texture space of type 0 lays the texture's corners (0, 0), (1, 0) and (0, 1) on the vertices spaceP, spaceM and
+ * spaceN. Types 1 (cylinder), 2 (cube) and 3 (sphere) are centred on the faces that use them, around the axis
+ * (spaceP, spaceM, spaceN) whose y is in 32767ths, turned about it by spaceAngles in 256ths of a turn; the texture is
+ * turned by spaceUvRotations in quarter turns and moved by the offsets in 256ths of a texture. A cube's texture spans
+ * scale / 64 units along each axis; a cylinder's spans spaceScaleY / 64 units along the axis and goes spaceScaleZ /
+ * 1024 times around it. A textured face without a space has the texture's corners (0, 1), (1, 1) and (0, 0) at a, b
+ * and c.
+ *
+ * <p>A model is lit when it is first drawn, and again only once {@link #q}, {@link #L}, {@link #C}, {@link #o}, {@link
+ * #i}, {@link #KA} after a colour animation, {@link #u} to a texture of another tint or brightness, or {@link #D}
+ * taking away FM_SHARELIGHT has dropped its light; {@link #X}, {@link #A}, {@link k#s} and the toolkit's light wait
+ * until then. A copy starts unlit if its mask has FM_TRANSFORM_NORMALS, FM_MIRROR, FM_ANIMATE_NORMALS, FM_RELIGHT_A,
+ * FM_RELIGHT_B, FM_RECOLOUR or FM_SHARELIGHT. Once lit, a model whose mask has none of these, nor FM_ANIMATE_COLOURS or
+ * FM_RETEXTURE, gives up its HSL colours, and a colour animation then changes nothing.
+ *
+ * <p>Bounds are those of the mesh, the first boundsCount vertices, truncated toward 0; a radius is rounded up. A model
+ * without a mesh has least values of 32767, greatest values of -32768 and radii of 0.
  *
  * <p>A copy overwrites whatever its cache holds: the previous copy through that cache and, if the cache was that copy's
  * target too, what it still shares with its source. So give each live copy a cache of its own.
@@ -19,15 +55,15 @@ public class xa {
     public static final int FM_TRANSFORM_NORMALS = 0x8;
     /** Allows mirroring. */
     public static final int FM_MIRROR = 0x10;
-    /** Allows animating vertices by label. */
+    /** Has the vertices grouped by label for animation, and a copy given vertices of its own. */
     public static final int FM_ANIMATE_VERTICES = 0x20;
-    /** Allows animating face colours by label. */
+    /** Has the faces grouped by label for animation, and a copy given face colours of its own. */
     public static final int FM_ANIMATE_COLOURS = 0x80;
-    /** Allows animating face transparency by label. */
+    /** Has the faces grouped by label for animation, and a copy given transparencies of its own (0 without alphas). */
     public static final int FM_ANIMATE_ALPHA = 0x100;
     /** Allows animated rotations to turn the normals. */
     public static final int FM_ANIMATE_NORMALS = 0x200;
-    /** Allows animating billboards by label. */
+    /** Has the billboards grouped by label for animation, and a copy given billboard settings of its own. */
     public static final int FM_ANIMATE_BILLBOARDS = 0x400;
     /** Keeps the unlit colours, so that a copy is lit afresh. */
     public static final int FM_RELIGHT_A = 0x1000;
@@ -46,7 +82,7 @@ public class xa {
     public static final int FACE_SMOOTH = 0;
     /** Face type: lit with one colour. */
     public static final int FACE_FLAT = 1;
-    /** Face type: not drawn, nor is its billboard, until FM_SHARELIGHT is removed. */
+    /** Face type: dropped unless a billboard stands on it; neither is drawn until {@link #D} drops FM_SHARELIGHT. */
     public static final int FACE_HIDDEN = 2;
 
     /** Build flag: the toolkit's point lights shine on the model. */
@@ -62,9 +98,9 @@ public class xa {
     public static final int ANIM_ROTATE = 2;
     /** Animation: scales vertices from the pivot by (a, b, c). */
     public static final int ANIM_SCALE = 3;
-    /** Animation: adds 8*a to the faces' transparency. */
+    /** Animation: adds 8*a to the faces' transparency, within 0 to 255, if the model has transparencies to change. */
     public static final int ANIM_ALPHA = 5;
-    /** Animation: adds a to the faces' hue, b to their saturation and c to their lightness. */
+    /** Animation: adds a to the faces' hue, which wraps, and b and c to their saturation and lightness, which stop. */
     public static final int ANIM_COLOUR = 7;
     /** Animation: moves billboards by (a, b). */
     public static final int ANIM_BILLBOARD_TRANSLATE = 8;
@@ -78,7 +114,7 @@ public class xa {
     /** Creates an empty model, to serve as the target or the cache of {@link #SA}. */
     public native void oa(w toolkit);
 
-    /** Builds a model; the first boundsCount vertices are its mesh. Arrays of features it does not use may be null. */
+    /** Builds a model; faces use only its mesh, the first boundsCount vertices, and the rest are moved and exported. */
     public native void P(w toolkit, g pool, int vertexCount, int boundsCount, int[] x, int[] y, int[] z,
             int[] vertexLabels, short[] vertexMasks, int faceCount, short[] faceA, short[] faceB, short[] faceC,
             byte[] faceTypes, byte[] priorities, byte[] alphas, byte[] faceSpaces, short[] colours, short[] textureIds,
@@ -91,7 +127,12 @@ public class xa {
     /** Frees the model. */
     public native void p();
 
-    /** Copies this model into target: what functionMask may change goes into cache's storage, the rest is shared. */
+    /**
+     * Copies this model into target: what functionMask may change goes into cache's storage, the rest is shared. A mask
+     * with a bit that this one lacks raises IllegalArgumentException; with FM_SHARELIGHT, spareTypes gives the cache
+     * room for 100 more face types, and prelight lights this model first, unless the copy starts unlit, so that the
+     * copy shares that light rather than being lit when it is drawn.
+     */
     public native void SA(xa target, xa cache, int functionMask, boolean spareTypes, boolean prelight);
 
     /** Narrows the function mask; setting a bit that is clear raises IllegalArgumentException. */
@@ -103,49 +144,59 @@ public class xa {
     /** Begins an animation step by resetting the pivot; returns false if the model has no vertex labels. */
     public native boolean h();
 
-    /** Ends an animation step, so that bounds and lighting catch up with it. */
+    /** Ends an animation step: the bounds are found again, but the model is relit only if its colours changed. */
     public native void KA();
 
-    /** Applies an ANIM_ type to the labelled groups; rotations go z, x, y, or x, z, y if axisOrder is odd. */
+    /**
+     * Applies an ANIM_ type to the labelled groups; rotations go z, x, y, or x, z, y if axisOrder is odd. Turned
+     * normals are used when the model is next lit; without FM_ANIMATE_NORMALS they raise IllegalStateException
+     * "Attempted to animate normals when function mask doesn't contain FM_ANIMATE_NORMALS: " once the vertices turned.
+     */
     public native void va(int type, int[] labels, int a, int b, int c, int axisOrder, boolean normals);
 
-    /** As {@link #va} for the members that match mask, in an optional frame whose entries have 15 fraction bits. */
+    /**
+     * As {@link #va}, rotations going z, x, y, for the vertices and faces whose mask shares a bit with mask, or all
+     * where the model has no masks. A frame, if not null, has 15 fraction bits: a 3 x 3 matrix by rows, whose transpose
+     * takes a point into the frame and which takes it back out, then for ANIM_ROTATE and ANIM_SCALE x, y and z of an
+     * offset added on the way out and x and y of one added on the way in. In a frame ANIM_SCALE takes whole factors,
+     * not 128ths, the turn about z goes the other way, and the normals stay.
+     */
     public native void aa(int type, int[] labels, int a, int b, int c, boolean normals, int mask, int[] frame);
 
-    /** Applies an ANIM_ type to the whole model. */
+    /** Applies an ANIM_ type to the whole model; rotations go z, x, y and leave the normals. */
     public native void za(int type, int a, int b, int c);
 
-    /** Recolours every face of one HSL colour. */
+    /** Recolours every face of one HSL colour; needs FM_RECOLOUR. */
     public native void q(int oldColour, int newColour);
 
-    /** Retextures every face of one texture id. */
+    /** Gives the faces of one texture id another; needs FM_RETEXTURE, and reaches only the faces built textured. */
     public native void u(int oldTexture, int newTexture);
 
-    /** Rotates the vertices about y. */
+    /** Turns the vertices about y, z toward x, keeping the lighting; needs FM_TRANSFORM_X and FM_TRANSFORM_Z. */
     public native void ma(int angle);
 
-    /** Rotates the vertices and the normals about y. */
+    /** As {@link #ma}, turning the normals too so that the model is relit; needs FM_TRANSFORM_NORMALS as well. */
     public native void C(int angle);
 
-    /** Rotates the vertices about x. */
+    /** Turns the vertices about x, y toward z, keeping the lighting; needs FM_TRANSFORM_Y and FM_TRANSFORM_Z. */
     public native void W(int angle);
 
-    /** Rotates the vertices and the normals about x. */
+    /** As {@link #W}, turning the normals too so that the model is relit; needs FM_TRANSFORM_NORMALS as well. */
     public native void o(int angle);
 
-    /** Rotates the vertices about z. */
+    /** Turns the vertices about z, x toward -y, keeping the lighting; needs FM_TRANSFORM_X and FM_TRANSFORM_Y. */
     public native void K(int angle);
 
-    /** Rotates the vertices and the normals about z. */
+    /** As {@link #K}, turning the normals too so that the model is relit; needs FM_TRANSFORM_NORMALS as well. */
     public native void i(int angle);
 
-    /** Moves the vertices. */
+    /** Moves the vertices; needs the FM_TRANSFORM_ flag of each axis along which it moves them. */
     public native void a(int dx, int dy, int dz);
 
-    /** Mirrors the model in z, keeping its faces turned outward. */
+    /** Mirrors the model in z, keeping its faces turned outward; needs FM_MIRROR. */
     public native void L();
 
-    /** Scales the vertices along each axis, in 128ths. */
+    /** Scales the vertices in 128ths, rounding down; needs the FM_TRANSFORM_ flag of each axis not scaled by 128. */
     public native void n(int scaleX, int scaleY, int scaleZ);
 
     /** Returns the mesh's radius around the y axis. */
@@ -175,7 +226,7 @@ public class xa {
     /** Sets the factor, in 128ths, on the faces' lightness when the model is next lit. */
     public native void X(int ambient);
 
-    /** Sets the divisor of the sun's strength when the model is next lit: larger is flatter. */
+    /** Sets the contrast for the next lighting: 768/contrast of the sun's strength, or 512/contrast on flat faces. */
     public native void A(int contrast);
 
     /** Returns the ambient factor. */
@@ -184,12 +235,27 @@ public class xa {
     /** Returns the contrast. */
     public native int pa();
 
-    /** Fits the model at (x, y, z) to ground: mode 1 drapes, 2 bends, 3 tilts, 4 hangs from second, 5 spans both. */
+    /**
+     * Fits the model at (x, y, z) to ground: mode 1 drapes, 2 bends, 3 tilts, 4 hangs from second, 5 spans both; mode 3
+     * needs FM_TRANSFORM_X, FM_TRANSFORM_Y and FM_TRANSFORM_Z, the others FM_TRANSFORM_Y. In mode 2, b is the share of
+     * the height, in 65536ths, up to which the model bends; in mode 3 it holds, from its low byte up, the base's width
+     * and depth in 4s of units and its limits of pitch and roll in 64s of angle steps (0 for none). Nothing moves
+     * unless the mesh lies over ground short of its last tiles in x and z and, in modes 1 to 3, the ground there is
+     * not level at y; a second ground of another size raises IllegalArgumentException.
+     */
     public native void da(int mode, int b, fa ground, fa second, int x, int y, int z);
 
-    /** Returns the model's shadow, or null; it is made in reuse if that is given and large enough. */
+    /**
+     * Returns the model's shadow, or null if it has no faces; it is made in reuse if that is given and large enough.
+     * Needs FM_GETSHADOW, or raises IllegalStateException "Can't getshadow if functionmask does not contain
+     * FM_GETSHADOW".
+     */
     public native pa EA(pa reuse);
 
-    /** Returns the least and greatest screen x, screen y and depth of the placed mesh, or null if there is no mesh. */
+    /**
+     * Returns {least x, greatest x, least y, greatest y, least depth, greatest depth} of the mesh's vertices at or
+     * beyond the near distance, screen coordinates from the clip's corner, a divisor below 1 projecting by depth; none
+     * there leaves MAX_VALUE and MIN_VALUE, and a model without a mesh returns null.
+     */
     public native int[] sa(qa matrix, int divisor);
 }
