@@ -10,17 +10,18 @@
  *
  * <p>Tile colours are 16-bit HSL: hue in the top 6 bits, then 3 of saturation and 7 of lightness. A tile is lit once,
  * when it is built, by the toolkit's light and by the slopes of the shading grid, whose rise between a corner's two
- * neighbours is taken over a run of 256, as on tiles of 128; corners on the grid's border have no slope and take only
- * the ambient light.
+ * neighbours is taken over a run of 256, as on tiles of 128: pass the heights, times 128 / tileSize. Corners on the
+ * grid's border have no slope and take only the ambient light.
  *
- * <p>In {@link #pa}, entries 3f, 3f + 1 and 3f + 2 of each array are the corners of face f, wound as (0, 0),
- * (tileSize, 0), (0, tileSize) is. A corner lies at (cornerX, cornerZ), 0 to tileSize, from the tile's first corner,
- * at the ground's height there plus cornerLift. cornerColour is its HSL colour; a face whose three are -1 shows only
- * on the overhead map, which shows cornerMapColour where that is given. cornerTexture is a texture id, or
- * {@link w#TEXTURE_NONE} (or -1) where there is none; a face that lacks a texture at one corner is drawn untextured.
+ * <p>In {@link #pa}, entries 3f, 3f + 1 and 3f + 2 of each array are the corners of face f, wound as (0,0),
+ * (tileSize,0), (0,tileSize) is. A corner lies at (cornerX, cornerZ), 0 to tileSize, from the tile's first corner, at
+ * the ground's height there plus cornerLift. cornerColour is its HSL colour; a face whose three are -1 shows only on
+ * the overhead map, which shows cornerMapColour where that is given. cornerTexture is a texture id, or -1 where there
+ * is none: a face with -1 at a corner is drawn plain, and one with {@link w#TEXTURE_NONE} at a corner untextured, but
+ * its other corners tinted by their textures. A textured face's texels are multiplied by its corners' lit colours.
  * cornerScale is the world length over which one copy of the texture is laid, 0 for tileSize. Where depthScale is not
- * 0, cornerDepth, 0 to 255, blends untextured corners toward depthColour (0x00RRGGBB), wholly at depthScale, and
- * counts in height fog.
+ * 0, cornerDepth, 0 to 255, blends untextured corners toward depthColour (0x00RRGGBB), wholly at depthScale, and counts
+ * in height fog.
  *
  * <p>A light placed by {@link #a} at world x and z reaches the tiles from (x - r) &gt;&gt; s to (x + r) &gt;&gt; s
  * along x, and likewise along z, where r = radius - tileSize/2, the distance at which its light ends, and tileSize =

@@ -7,7 +7,10 @@
 public class g {
     private long nativeid;
 
-    /** Creates the pool with room for capacity bytes to begin with; a negative capacity raises OutOfMemoryError. */
+    /**
+     * Creates the pool with room for capacity bytes to begin with, a guess, since it grows by a tenth when it must; a
+     * negative capacity raises OutOfMemoryError.
+     */
     public native void TA(w toolkit, int capacity);
 
     /** Frees the pool; the objects made in it lose their data. */

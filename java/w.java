@@ -21,7 +21,8 @@
  * shading there (0xFF on a model's opaque faces, small values such as 0x07 on terrain), which is no coverage.
  *
  * <p>The library calls {@link #X}, {@link #m}, {@link #R} and {@link #qa} in the middle of other calls; override them
- * to supply textures and to free memory. What they throw reaches the caller of that call unchanged.
+ * to supply textures and to free memory. What they throw reaches the caller of that call unchanged. Deliver a texture
+ * only when it is asked for: a delivery that nothing asked for can take the place of one that has not been used yet.
  */
 public class w {
     /** Blend mode: the source replaces the pixel, top byte included. */
@@ -81,7 +82,10 @@ public class w {
         return new pa();
     }
 
-    /** Creates the toolkit, with the texture cache that {@link #l} and {@link #J} need if textureSource is not null. */
+    /**
+     * Creates the toolkit. With any textureSource but null it has a texture cache, which calls {@link #X} and {@link
+     * #m}; with null, textured faces are drawn untextured, and {@link #l} and {@link #J} raise NullPointerException.
+     */
     public native void W(Object textureSource, int unused1, int unused2);
 
     /** Frees the toolkit and its texture cache. */
@@ -126,7 +130,10 @@ public class w {
     /** Returns the far distance. */
     public native int r();
 
-    /** Sets the projection: camera point (x, y, z) lands at pixel (centreX + x*scaleX/z, centreY + y*scaleY/z). */
+    /**
+     * Sets the projection: camera point (x, y, z) lands at pixel (centreX + x*scaleX/z, centreY + y*scaleY/z). The
+     * scales start at 512.
+     */
     public native void GA(int centreX, int centreY, int scaleX, int scaleY);
 
     /** Returns the projection as {centreX, centreY, scaleX, scaleY}. */
@@ -135,7 +142,10 @@ public class w {
     /** Sets the ambient light, where 1 keeps a face's colour as it is; it starts at 1.15234375. */
     public native void JA(float ambient);
 
-    /** Sets the sun: its colour (black at first), its strengths facing it and away, and the direction toward it. */
+    /**
+     * Sets the sun: its colour 0xRRGGBB (black at first; the top byte is ignored), its strengths facing it and away,
+     * and the direction toward it, of any length.
+     */
     public native void B(int rgb, float front, float back, float towardX, float towardY, float towardZ);
 
     /**
@@ -195,13 +205,21 @@ public class w {
      */
     public native void u(int time);
 
-    /** Delivers a texture's descriptor: id has 16 bits; tint, brightness, kind and the signed scroll speeds have 8. */
+    /**
+     * Delivers a texture's descriptor, where 0 for tint, brightness, kind and the scroll speeds asks for nothing
+     * special. id keeps 16 bits, and tint, brightness, the scroll speeds and kind 8. On terrain, tint mixes a corner's
+     * colour with grey in tint/256 parts and brightness raises it by brightness/256; kinds 4 and 8 are translucent on a
+     * ground made with {@link fa#GROUND_TRANSLUCENT}, kind 4 is never tinted, and kind 6 takes no point lights on
+     * models. The scroll speeds are signed (see {@link #u}). The low 16 bits of mapColour are the HSL colour that the
+     * overhead map shows for faces with this texture, unless texelAlpha. blendType is a TEXBLEND_ constant.
+     */
     public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
-            int scrollU, int scrollV, int kind, int spare, int blendType, boolean wrapU, boolean wrapV);
+            int scrollU, int scrollV, int kind, int mapColour, int blendType, boolean wrapU, boolean wrapV);
 
     /** Delivers a descriptor as {@link #l} does, with 128 rows of 128 ARGB texels, which are smoothed on arrival. */
     public native void J(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
-            int scrollU, int scrollV, int kind, int spare, int blendType, boolean wrapU, boolean wrapV, int[] texels);
+            int scrollU, int scrollV, int kind, int mapColour, int blendType, boolean wrapU, boolean wrapV,
+            int[] texels);
 
     /** Fills a rectangle. */
     public native void P(int x, int y, int width, int height, int colour, int mode);

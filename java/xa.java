@@ -10,14 +10,15 @@
  *
  * <p>{@link #P} takes for each vertex its x, y and z, and optionally a label (0 to 255, negative for none) and a mask
  * for {@link #aa}. For each face it takes corners a, b and c, counter-clockwise as seen from the side that is drawn,
- * and an HSL colour; optionally a FACE_ type, a priority (0 to 9 are drawn in that order whatever their depth, and 10
- * and 11 by depth among them), a transparency from 0, opaque, to 255, invisible, a texture space (-1 for none), a
- * texture id ({@link w#TEXTURE_NONE} for none), a label and a mask. Those optional arrays may be null, as may
- * billboards, exportIndices while both export counts are 0, the space arrays while faceSpaces is null or no face is
- * textured, and those that no space's type reads. Labels are grouped only if the function mask has FM_ANIMATE_VERTICES
- * (vertex labels), FM_ANIMATE_COLOURS or FM_ANIMATE_ALPHA (face labels), or FM_ANIMATE_BILLBOARDS (billboard labels).
- * defaultPriority is that of all the faces in a merge ({@link k#va}, {@link k#D}) when priorities is null; -1 counts
- * as 10. Ambient and contrast are those of {@link #X} and {@link #A}, and buildFlags is a sum of MODELBUILD_ constants.
+ * and an HSL colour; optionally a FACE_ type (FACE_SMOOTH where faceTypes is null), a priority (0 to 9 are drawn in
+ * that order whatever their depth, and 10 and 11 by depth among them), a transparency from 0, opaque, to 255,
+ * invisible, a texture space (-1 for none), a texture id ({@link w#TEXTURE_NONE} for none), a label and a mask. Those
+ * optional arrays may be null, as may billboards, exportIndices while both export counts are 0, the space arrays while
+ * faceSpaces is null or no face is textured, and those that no space's type reads. Labels are grouped only if the
+ * function mask has FM_ANIMATE_VERTICES (vertex labels), FM_ANIMATE_COLOURS or FM_ANIMATE_ALPHA (face labels), or
+ * FM_ANIMATE_BILLBOARDS (billboard labels). defaultPriority is that of all the faces in a merge ({@link k#va}, {@link
+ * k#D}) when priorities is null; -1 counts as 10. Ambient and contrast are those of {@link #X} and {@link #A}, and
+ * buildFlags is a sum of MODELBUILD_ constants.
  *
  * <p>A billboard is seven ints: the face it stands on, its half width and half height in model units, a texture id, a
  * PREBLEND_ and a BLEND_ mode of {@link w}, and 0 to draw it over the face or any other value to draw it instead. The
