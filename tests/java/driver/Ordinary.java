@@ -146,9 +146,9 @@ final class Ordinary {
         Whole corners = c -> c.length("cornerX");
         Whole tileSize = c -> c.world.tileSize(c.receiver);
         Whole inTile = c -> tileSize.applyAsInt(c) * (c.dice.oneIn(2) ? c.dice.of(0, 8) : c.dice.below(9)) / 8;
-        Whole gridSide = c -> c.number("sizeX") + 1;
-        rule("fa.i", "sizeX", range(1, MOST_TILES));
-        rule("fa.i", "sizeZ", number("sizeX"));
+        Whole gridSide = c -> c.number("tilesX") + 1;
+        rule("fa.i", "tilesX", range(1, MOST_TILES));
+        rule("fa.i", "tilesZ", number("tilesX"));
         rule("fa.i", "heights|shading", rows(int[].class, gridSide, array(gridSide, rarely(2, of(0), HEIGHT))));
         rule("fa.i", "tileSize", rarely(8, c -> 1 << c.dice.below(31), of(128, 128, 256)));
         rule("fa.i", "flags", of(0, 0x8, 0x10, 0x10, 0x18, 0x18, 0x20, 0x38));
@@ -188,7 +188,7 @@ final class Ordinary {
         rule("w.d", "far", range(600, 1500));
         rule("w.GA", "scale[XY]", range(40, 160));
         rule("w.GA", "centre[XY]", range(15, 40));
-        rule("w.B", "d[xyz]", c -> c.dice.real(-1, 1));
+        rule("w.B", "toward[XYZ]", c -> c.dice.real(-1, 1));
         rule("w.ya", "cellSize", of(4, 8, 16, 32, 32, 128));
         rule("w.[sa]", "offset", range(-300, 300));
         rule("w.WA", "count", range(0, 4));

@@ -51,7 +51,7 @@ final class World {
 
     /** Remembers the shape of a ground, so that later calls can stay on it. */
     void noteGround(Call made) {
-        shapes.put(made.receiver, new Shape(made.number("sizeX"), made.number("tileSize")));
+        shapes.put(made.receiver, new Shape(made.number("tilesX"), made.number("tileSize")));
     }
 
     int tiles(Object ground) {
