@@ -8,33 +8,57 @@
  * Tile and corner coordinates outside the grid raise IllegalArgumentException, except in {@link #OA} and {@link k#W},
  * where a tile outside counts as absent.
  *
- * <p>Tile colours are 16-bit HSL: hue in the top 6 bits, then 3 of saturation and 7 of lightness. A tile is lit once,
- * when it is built, by the toolkit's light and by the slopes of the shading grid, whose rise between a corner's two
- * neighbours is taken over a run of 256, as on tiles of 128: pass the heights, times 128 / tileSize. Corners on the
- * grid's border have no slope and take only the ambient light.
+ * <p>Tile colours are 16-bit HSL, as {@link w} describes them. A tile is lit once, when it is built, by the toolkit's
+ * light and by the slopes of the shading grid, whose rise between a corner's two neighbours is taken over a run of 256,
+ * as on tiles of 128: pass the heights, times 128 / tileSize. Corners on the grid's border have no slope and take only
+ * the ambient light, and no point light.
  *
  * <p>In {@link #pa}, entries 3f, 3f + 1 and 3f + 2 of each array are the corners of face f, wound as (0,0),
  * (tileSize,0), (0,tileSize) is. A corner lies at (cornerX, cornerZ), 0 to tileSize, from the tile's first corner, at
  * the ground's height there plus cornerLift. cornerColour is its HSL colour; a face whose three are -1 shows only on
- * the overhead map, which shows cornerMapColour where that is given. cornerTexture is a texture id, or -1 where there
- * is none: a face with -1 at a corner is drawn plain, and one with {@link w#TEXTURE_NONE} at a corner untextured, but
- * its other corners tinted by their textures. A textured face's texels are multiplied by its corners' lit colours.
- * cornerScale is the world length over which one copy of the texture is laid, 0 for tileSize. Where depthScale is not
- * 0, cornerDepth, 0 to 255, blends untextured corners toward depthColour (0x00RRGGBB), wholly at depthScale, and counts
- * in height fog.
+ * the overhead map ({@link k#aa}). cornerTexture is a texture id, or -1 where there is none: a face with -1 at a corner
+ * is drawn plain, and one with {@link w#TEXTURE_NONE} at a corner untextured, but its other corners tinted by their
+ * textures. A textured face's texels are multiplied by its corners' lit colours. cornerScale is the world length over
+ * which one copy of the texture is laid, 0 for tileSize. Where depthScale is not 0, cornerDepth, 0 to 255, blends
+ * untextured corners toward depthColour (0x00RRGGBB), wholly at depthScale, and counts in height fog.
  *
- * <p>A light placed by {@link #a} at world x and z reaches the tiles from (x - r) &gt;&gt; s to (x + r) &gt;&gt; s
- * along x, and likewise along z, where r = radius - tileSize/2, the distance at which its light ends, and tileSize =
- * 1 &lt;&lt; s. Its sides array holds an entry for each of them, z row by z row: tiles beside the ground take none,
- * and a row before the ground takes one fewer than its tiles. 0 leaves the tile unlit, 1 lights all of it, and 2, 3,
- * 4 and 5 light the half where, in world units from the tile's first corner, x &gt; z, x + z &lt; 128, z &gt; x and
- * x + z &gt; 128, whatever the tile size. A ground keeps 255 lights and a tile 4; more are ignored. A light is dark
- * until {@link #G}.
+ * <p>The overhead map shows a face in its corners' cornerMapColour, lit as the tile was when it was built, or where
+ * cornerMapColour is null in their lit cornerColour; a -1 in either shows near black, so a tile whose faces all show
+ * only on the map shows nothing without cornerMapColour. A face drawn with a texture at its first corner shows that
+ * texture's mapColour ({@link w#l}) instead, flat and unlit, unless the texture has texelAlpha or the toolkit cannot
+ * get it.
+ *
+ * <p>The point lights that {@link #a} places light tiles only: models take the toolkit's ({@link w#WA}), so a scene lit
+ * by a fire needs both. A light falls only on the tiles built before it is placed, and a tile built again loses it. It
+ * is dark until {@link #G}, which takes effect at the next draw, after {@link #aa} too. A ground keeps 255 lights and a
+ * tile 4; more are ignored.
+ *
+ * <p>A light at world x and z reaches the tiles x0 = (x - r) &gt;&gt; s to x1 = (x + r) &gt;&gt; s along x, and z0 to
+ * z1 likewise along z, where r = radius - tileSize/2, the distance at which its light ends, and tileSize = 1 &lt;&lt;
+ * s. Its sides array has x1 - x0 entries, which are not read, for each row before the ground, and then one for each
+ * tile in reach on the ground, z row by z row. So it needs max(0, -z0) * (x1 - x0) + w * h entries, where w =
+ * min(x1, size - 1) - max(x0, 0) + 1 and h = min(z1, size - 1) - max(z0, 0) + 1, and fewer raise
+ * IllegalArgumentException; where w or h is below 1, it is not read and may be null. For example, a light at x = z = 64
+ * of radius 192 on tiles of 128 has r = 128 and reaches tiles -1 to 1 each way, so sides holds 6 entries: 2 not read,
+ * then those of tiles (0,0), (1,0), (0,1) and (1,1). An entry of 0 leaves the tile unlit, 1 lights all of it, and 2, 3,
+ * 4 and 5 light the half where, in world units from the tile's first corner, x &gt; z, x + z &lt; 128, z &gt; x and x +
+ * z &gt; 128, whatever the tile size.
+ *
+ * <p>On a ground made with {@link #GROUND_SHADOWMAP}, the shadows that {@link #H} lays darken only the textured faces
+ * of tiles drawn by {@link k#W}: not plain or untextured faces, faces whose texture is not delivered, tiles drawn while
+ * height fog is on ({@link w#s}), models or the overhead map. A tile that no shadow has reached keeps its whole colour;
+ * on one that a shadow has reached, a shadow cell keeps (255 - 9n) / 256 of the colour drawn over it, where n, 0 to 5,
+ * is how many of itself and its four neighbours are covered: 210/256 under full cover, however many shadows overlap. A
+ * tile's cells are worked out again only after a shadow that reaches the tile is added or taken away, so the soft edge
+ * that a shadow casts into a neighbouring tile shows only once a shadow reaches that tile too.
  */
 public class fa {
     /** Flag: faces whose texture is of kind 4 or 8 are drawn translucent. */
     public static final int GROUND_TRANSLUCENT = 0x8;
-    /** Flag: the ground has a shadow map, if a tile is 1 to 128 shadow cells ({@link w#ya}) wide when it is made. */
+    /**
+     * Flag: the ground has a shadow map, if a tile is 1 to 128 shadow cells ({@link w#ya}) wide when it is made.
+     * Shadows darken only textured faces.
+     */
     public static final int GROUND_SHADOWMAP = 0x10;
     /** Flag: overrides GROUND_SHADOWMAP, and builds faces untextured if their texture has per-texel alpha. */
     public static final int GROUND_NOSHADOWMAP = 0x20;
@@ -79,21 +103,32 @@ public class fa {
     public native void qa(int cornerX, int cornerZ, int shade);
 
     /**
-     * Adds a shadow to the shadow map, if there is one, its first cell at world position (x, z) moved along the light
-     * from height y to height 0; a null shadow does nothing.
+     * Adds a shadow to the shadow map, if there is one; a null shadow does nothing. Its cells are laid from world
+     * position (x, z) moved along the light from height y to height 0, rounded down to whole cells: give a tile's
+     * shadow the tile's first corner, and a model's the point where the model is drawn, with y its height above the
+     * ground (0 for one that stands on it, even on a hill). Only textured faces darken.
      */
     public native void H(pa shadow, int x, int y, int z, int unused1, int unused2);
 
-    /** Takes away a shadow that {@link #H} added at the same position. */
+    /**
+     * Takes away a shadow that {@link #H} added, from where it falls now: give the same position, light and cell size.
+     * Once a shadow has reached a tile, the tile's textured faces lose a level in each channel where they are lit, and
+     * taking away a shadow that is not there darkens as adding one would, since the counts of cover wrap at 256.
+     */
     public native void ba(pa shadow, int x, int y, int z, int unused1, int unused2);
 
     /**
-     * Returns the shadow of a tile, made in reuse (and reuse returned) if that is given and large enough; null where
-     * there is no tile, or one built without castShadow that is neither translucent nor only for the overhead map.
+     * Returns the shadow of a tile: its faces seen from above, whatever their heights, counted from the tile's first
+     * corner, where {@link #H} lays it back under the tile. It is made in reuse (and reuse returned) if that is given
+     * and large enough; null where there is no tile, or one built without castShadow that is neither translucent nor
+     * only for the overhead map. Corners are taken modulo 256 units, so a tile of 256 units or more casts no shadow.
      */
     public native pa OA(int tileX, int tileZ, pa reuse);
 
-    /** Places a point light at a world position, of colour 0x00RRGGBB; sides says how it lights each tile in reach. */
+    /**
+     * Places a point light at a world position, of colour 0x00RRGGBB, on the tiles built so far; sides says how it
+     * lights each tile in reach.
+     */
     public native void a(int key, int x, int y, int z, int radius, int colour, int[] sides);
 
     /**

@@ -1,7 +1,8 @@
 /**
- * A shadow: the ground that a model ({@link xa#EA}) or a tile ({@link fa#OA}) shades, moved along the toolkit's light
- * to y = 0, in cells as wide as {@link w#ya} sets. The library binds it to a Java object from {@link w#qa}, {@link
- * fa#H} lays it on a ground, and a shadow given back as reuse holds the next one if it is large enough.
+ * A shadow: the cells that a tile ({@link fa#OA}) covers seen from above, or those that a model ({@link xa#EA}) covers
+ * once moved along the toolkit's light to y = 0, as wide as {@link w#ya} sets. The library binds it to a Java object
+ * from {@link w#qa}, {@link fa#H} lays it on a ground, and a shadow given back as reuse holds the next one if it is
+ * large enough.
  */
 public class pa {
     private long nativeid;

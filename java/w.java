@@ -6,15 +6,41 @@
  * <p>Colours are 0xAARRGGBB. 2D coordinates are pixels from the target's top-left corner; a {@code mode} is one of the
  * BLEND_ constants. In the world, x and z span the ground and up is -y.
  *
+ * <p>Tiles and models take 16-bit HSL colours, hue &lt;&lt; 10 | saturation &lt;&lt; 7 | lightness. The hue wheel runs
+ * from red at 0 through yellow, green at 21, cyan, blue at 42 and magenta back to red, 1/64 of the wheel a step;
+ * saturation 0 to 7 stands for 1/16 to 15/16, so no colour is quite grey; lightness 0 is black and 127 almost white.
+ * Exactly: let H = (hue + 0.5) / 64, S = (saturation + 0.5) / 8 and L = lightness / 128; let q be L * (1 + S) where L
+ * is below 1/2 and L + S - L * S elsewhere, and p = 2L - q. Red is taken at t = H + 1/3, green at t = H and blue at t =
+ * H - 1/3, each modulo 1; the channel is c = p + (q - p) * 6t for t below 1/6, q below 1/2, p + (q - p) * (4 - 6t)
+ * below 2/3 and p above, and its byte is floor(256 * c^0.7), a gamma of 0.7.
+ *
  * <p>Setting a target ({@link #e}, {@link #ea}, {@link #N}) clips to the whole of it and moves the projection's centre
  * to its middle. Projecting points and drawing tiles and models need a camera ({@link #SA}): without one, or once its
  * matrix is freed, they raise NullPointerException.
  *
- * <p>The sun ({@link #B}) and the ambient light ({@link #JA}) are baked into tiles and models as these are built, so a
- * change reaches only those built afterwards. A face's light is the ambient plus front times the cosine of the angle
- * between its normal and the direction toward the sun, or, on a face turned away, minus back times that cosine (for a
- * model, the sun's part is scaled by its contrast); 1 keeps the face's colour, 2 doubles it, and the sun's colour tints
- * the whole, ambient included.
+ * <p>The sun ({@link #B}) and the ambient light ({@link #JA}) are baked into a tile when it is built and into a model
+ * when it is lit, at its first draw or after an edit that drops its light ({@link xa}), so a change reaches only those
+ * built or lit afterwards.
+ *
+ * <p>A corner's light is the ambient plus front times the cosine of the angle between its normal and the direction
+ * toward the sun; where that cosine is negative, it is the ambient less back times the cosine's size, and edge-on the
+ * ambient alone. On a model the sun's part is first multiplied by 768 / contrast, or 512 / contrast on a flat face
+ * ({@link xa#A}). A light of 1 keeps the corner's colour and 2 doubles it, and the sun's colour tints the whole,
+ * ambient included. Exactly: with L the light times 256, rounded toward 0, each channel is (c * sun / 256) * L / 256,
+ * each quotient rounded down and the result kept within 4..252, where c is that channel of the corner's colour and sun
+ * that of the sun's colour. The corner's colour is that of its HSL colour, whose lightness is first scaled and kept
+ * within 2..126: on a model by the model's ambient in 128ths ({@link xa#X}), on a tile by (74 - shade) / 128
+ * ({@link fa#qa}). A smooth model corner's normal is the mean of the unit normals of the smooth faces that meet there,
+ * so it is shorter than 1, and takes less of the sun, where they meet at an angle.
+ *
+ * <p>Fog ({@link #Q}) is on from the start, in black, over the last 255 units before the far distance. It is worked out
+ * at each corner of a face and spread across it. A plain face takes 1/256 more of the fog colour for each unit of depth
+ * into the band: a tile from none at its start to 239/256 at 16 units before the far distance, and a model from 16/256
+ * to 255/256, the 16/256 even short of the band once the model's bounds reach into it. A tile face whose corners all
+ * lie within the last 16 units is drawn in the fog colour. Textures are fogged pixel by pixel, only on faces with a
+ * corner in the band, in steps of 2 units from about 4% at its start to about 97% at 16 units; a textured model face
+ * whose corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses the near
+ * distance is drawn.
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
@@ -150,19 +176,22 @@ public class w {
 
     /**
      * Sets the edge of a shadow cell in world units, rounded down to a power of two (1 for less than 2); it starts at
-     * 8. Grounds, shadows and tile draws each read it, so set it before making any.
+     * 8. Grounds, shadows, {@link fa#H}, {@link fa#ba} and tile draws each read it, so set it before making any.
      */
     public native void ya(int cellSize);
 
     /**
      * Sets the fog colour, each channel kept within 4..252, and turns fog off if state is negative, or else on over the
-     * last 255 units before the far distance.
+     * last 255 units before the far distance. Fog starts on, in black, 0x000000.
      */
     public native void Q(int colour, int state, int unused);
 
     /**
-     * Starts height fog: until {@link #n}, models are fogged by their world y plus offset instead of by depth, least at
-     * 0 or below and fully from 239.
+     * Starts height fog in this colour, each channel kept within 4..252: until {@link #n}, models are fogged by their
+     * world y plus offset instead of by depth, as if their corners lay that many units into the band of depth fog. At 0
+     * or below a plain face still takes 16/256 of the fog colour and a textured one none; from 239 a plain face takes
+     * 255/256 of it, and a textured face whose corners all lie there is not drawn. Tiles are fogged by their corner
+     * depths instead ({@link fa#pa}), and those built with a depthScale of 0 are drawn in the fog colour alone.
      */
     public native void s(int offset, int colour, int unused1, int unused2);
 
@@ -182,8 +211,10 @@ public class w {
     public native float T();
 
     /**
-     * Sets up to four point lights, a count above 4 counting as 4, for the models built with {@link
-     * xa#MODELBUILD_POINTLIGHTS}: x, y, z, radius and colour in lights, five ints each, and an intensity up to 1.
+     * Sets up to four point lights, a count above 4 counting as 4, for the models built with
+     * {@link xa#MODELBUILD_POINTLIGHTS}: x, y, z, radius and colour in lights, five ints each, and an intensity up to
+     * 1. Each model draw reads them, so a change reaches models already built and lit. They light no tile, which takes
+     * the ground's point lights ({@link fa#a}) instead, so a scene lit by a fire needs both.
      */
     public native void WA(int count, int[] lights, float[] intensities);
 
@@ -211,7 +242,8 @@ public class w {
      * colour with grey in tint/256 parts and brightness raises it by brightness/256; kinds 4 and 8 are translucent on a
      * ground made with {@link fa#GROUND_TRANSLUCENT}, kind 4 is never tinted, and kind 6 takes no point lights on
      * models. The scroll speeds are signed (see {@link #u}). The low 16 bits of mapColour are the HSL colour that the
-     * overhead map shows for faces with this texture, unless texelAlpha. blendType is a TEXBLEND_ constant.
+     * overhead map shows, flat and unlit, for tile faces drawn with this texture at their first corner, unless
+     * texelAlpha; the map reads it each time it is drawn. blendType is a TEXBLEND_ constant.
      */
     public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
             int scrollU, int scrollV, int kind, int mapColour, int blendType, boolean wrapU, boolean wrapV);

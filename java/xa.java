@@ -2,11 +2,10 @@
  * A model: a mesh of coloured or textured triangles, drawn through a render context ({@link k}).
  *
  * <p>Its function mask, a sum of FM_ constants, names what may still be done to it; the less it allows, the more the
- * model's copies share. An edit that the mask does not allow raises IllegalStateException, with an empty message
- * unless the method says otherwise. Animation checks no flag but FM_ANIMATE_NORMALS, so animating a copy changes its
- * source too wherever the copy still shares the array that it changes. Angles have 16,384 steps to the turn, and a
- * scale of 128 leaves a size as it is. Colours are 16-bit HSL: hue in the top 6 bits, then 3 of saturation and 7 of
- * lightness.
+ * model's copies share. An edit that the mask does not allow raises IllegalStateException, with an empty message unless
+ * the method says otherwise. Animation checks no flag but FM_ANIMATE_NORMALS, so animating a copy changes its source
+ * too wherever the copy still shares the array that it changes. Angles have 16,384 steps to the turn, and a scale of
+ * 128 leaves a size as it is. Colours are 16-bit HSL, as {@link w} describes them.
  *
  * <p>{@link #P} takes for each vertex its x, y and z, and optionally a label (0 to 255, negative for none) and a mask
  * for {@link #aa}. For each face it takes corners a, b and c, counter-clockwise as seen from the side that is drawn,
@@ -86,7 +85,10 @@ public class xa {
     /** Face type: dropped unless a billboard stands on it; neither is drawn until {@link #D} drops FM_SHARELIGHT. */
     public static final int FACE_HIDDEN = 2;
 
-    /** Build flag: the toolkit's point lights shine on the model. */
+    /**
+     * Build flag: the toolkit's point lights ({@link w#WA}) shine on the model, as they are at each draw, except when
+     * it is drawn with others as one ({@link k#va}, {@link k#D}).
+     */
     public static final int MODELBUILD_POINTLIGHTS = 0x10;
     /** Build flag: faces whose texture has per-texel alpha are built untextured. */
     public static final int MODELBUILD_STRIPTEXTURES = 0x40;
@@ -95,7 +97,10 @@ public class xa {
     public static final int ANIM_ORIGIN = 0;
     /** Animation: moves vertices by (a, b, c). */
     public static final int ANIM_TRANSLATE = 1;
-    /** Animation: turns vertices around the pivot, by a about x, b about y and c about z. */
+    /**
+     * Animation: turns vertices around the pivot, by a about x, b about y and c about z. A quarter turn (4,096) about x
+     * takes +y to +z and one about y +z to +x, as {@link qa}'s do, but one about z takes +x to -y, the other way.
+     */
     public static final int ANIM_ROTATE = 2;
     /** Animation: scales vertices from the pivot by (a, b, c). */
     public static final int ANIM_SCALE = 3;
@@ -131,8 +136,11 @@ public class xa {
     /**
      * Copies this model into target: what functionMask may change goes into cache's storage, the rest is shared. A mask
      * with a bit that this one lacks raises IllegalArgumentException; with FM_SHARELIGHT, spareTypes gives the cache
-     * room for 100 more face types, and prelight lights this model first, unless the copy starts unlit, so that the
-     * copy shares that light rather than being lit when it is drawn.
+     * room for 100 more face types. A copy that does not start unlit (see the class comment) shares this model's light,
+     * or with FM_ANIMATE_COLOURS takes a copy of it. If this model is not yet lit, prelight lights it now, in the
+     * toolkit's present light, which it then keeps for its own draws too; without prelight, each such copy is lit on
+     * its own when it is drawn. A copy that starts unlit, as with FM_SHARELIGHT, is lit when it is drawn, whatever
+     * prelight says.
      */
     public native void SA(xa target, xa cache, int functionMask, boolean spareTypes, boolean prelight);
 
@@ -160,7 +168,8 @@ public class xa {
      * where the model has no masks. A frame, if not null, has 15 fraction bits: a 3 x 3 matrix by rows, whose transpose
      * takes a point into the frame and which takes it back out, then for ANIM_ROTATE and ANIM_SCALE x, y and z of an
      * offset added on the way out and x and y of one added on the way in. In a frame ANIM_SCALE takes whole factors,
-     * not 128ths, the turn about z goes the other way, and the normals stay.
+     * not 128ths, the normals stay, and the turn about z goes as {@link qa}'s does: a quarter turn takes the frame's +x
+     * to +y.
      */
     public native void aa(int type, int[] labels, int a, int b, int c, boolean normals, int mask, int[] frame);
 
@@ -224,10 +233,17 @@ public class xa {
     /** Returns the mesh's greatest z. */
     public native int S();
 
-    /** Sets the factor, in 128ths, on the faces' lightness when the model is next lit. */
+    /**
+     * Sets the factor, in 128ths, on the lightness of the faces' HSL colours when the model is next lit, the result
+     * kept within 2..126: 64 halves the lightness, not the red, green and blue, before the light of {@link w} falls.
+     */
     public native void X(int ambient);
 
-    /** Sets the contrast for the next lighting: 768/contrast of the sun's strength, or 512/contrast on flat faces. */
+    /**
+     * Sets the contrast for the next lighting: the sun's part of the light is multiplied by 768 / contrast on smooth
+     * faces and 512 / contrast on flat ones, so that 768 takes the sun's strengths as {@link w#B} gives them, and 0
+     * darkens every face to 0x040404.
+     */
     public native void A(int contrast);
 
     /** Returns the ambient factor. */
@@ -248,8 +264,9 @@ public class xa {
 
     /**
      * Returns the model's shadow, or null if it has no faces; it is made in reuse if that is given and large enough.
-     * Needs FM_GETSHADOW, or raises IllegalStateException "Can't getshadow if functionmask does not contain
-     * FM_GETSHADOW".
+     * Each vertex is moved along the light from its own y to 0, in the model's own axes, and the cells count from its
+     * origin: lay it with {@link fa#H} at the point where the model is drawn. Needs FM_GETSHADOW, or raises
+     * IllegalStateException "Can't getshadow if functionmask does not contain FM_GETSHADOW".
      */
     public native pa EA(pa reuse);
 
