@@ -40,7 +40,7 @@
  * lie within the last 16 units is drawn in the fog colour. Textures are fogged pixel by pixel, only on faces with a
  * corner in the band, in steps of 2 units from about 4% at its start to about 97% at 16 units; a textured model face
  * whose corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses the near
- * distance is drawn.
+ * distance is drawn, nor of a model that takes point lights ({@link #WA}).
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
@@ -213,8 +213,10 @@ public class w {
     /**
      * Sets up to four point lights, a count above 4 counting as 4, for the models built with
      * {@link xa#MODELBUILD_POINTLIGHTS}: x, y, z, radius and colour in lights, five ints each, and an intensity up to
-     * 1. Each model draw reads them, so a change reaches models already built and lit. They light no tile, which takes
-     * the ground's point lights ({@link fa#a}) instead, so a scene lit by a fire needs both.
+     * 1, more counting as 1 and a negative one wrapping round, most often to a glare. Each model draw reads them, so a
+     * change reaches models already built and lit. While the count is above 0, such a model draws none of its faces
+     * that cross the near distance, even where no light reaches it. The lights light no tile, which takes the ground's
+     * point lights ({@link fa#a}) instead, so a scene lit by a fire needs both.
      */
     public native void WA(int count, int[] lights, float[] intensities);
 
@@ -240,10 +242,11 @@ public class w {
      * Delivers a texture's descriptor, where 0 for tint, brightness, kind and the scroll speeds asks for nothing
      * special. id keeps 16 bits, and tint, brightness, the scroll speeds and kind 8. On terrain, tint mixes a corner's
      * colour with grey in tint/256 parts and brightness raises it by brightness/256; kinds 4 and 8 are translucent on a
-     * ground made with {@link fa#GROUND_TRANSLUCENT}, kind 4 is never tinted, and kind 6 takes no point lights on
-     * models. The scroll speeds are signed (see {@link #u}). The low 16 bits of mapColour are the HSL colour that the
-     * overhead map shows, flat and unlit, for tile faces drawn with this texture at their first corner, unless
-     * texelAlpha; the map reads it each time it is drawn. blendType is a TEXBLEND_ constant.
+     * ground made with {@link fa#GROUND_TRANSLUCENT}, kind 4 is never tinted, and kind 6 takes no point lights on a
+     * model unless the model is fogged, by height fog or by a fog band that its bounds reach into. The scroll speeds
+     * are signed (see {@link #u}). The low 16 bits of mapColour are the HSL colour that the overhead map shows, flat
+     * and unlit, for tile faces drawn with this texture at their first corner, unless texelAlpha; the map reads it each
+     * time it is drawn. blendType is a TEXBLEND_ constant.
      */
     public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
             int scrollU, int scrollV, int kind, int mapColour, int blendType, boolean wrapU, boolean wrapV);
