@@ -18,9 +18,13 @@
  * the ground's height there plus cornerLift. cornerColour is its HSL colour; a face whose three are -1 shows only on
  * the overhead map ({@link k#aa}). cornerTexture is a texture id, or -1 where there is none: a face with -1 at a corner
  * is drawn plain, and one with {@link w#TEXTURE_NONE} at a corner untextured, but its other corners tinted by their
- * textures. A textured face's texels are multiplied by its corners' lit colours. cornerScale is the world length over
- * which one copy of the texture is laid, 0 for tileSize. Where depthScale is not 0, cornerDepth, 0 to 255, blends
- * untextured corners toward depthColour (0x00RRGGBB), wholly at depthScale, and counts in height fog.
+ * textures. A textured face's texels are multiplied by its corners' lit colours, texel * colour / 256 in each channel,
+ * rounded down, so that a white texel takes a level off. cornerScale is the world length over which one copy of the
+ * texture is laid, 0 for tileSize. An untextured corner's lit colour c becomes depthColour * d / 256 + c * (255 - d) /
+ * 256 in each channel, each quotient rounded down, where depthColour is 0x00RRGGBB and d is 0 if depthScale is 0 and
+ * otherwise cornerDepth * 255 / depthScale, rounded down and kept within 16..255: so a plain corner is a level darker
+ * than its lit colour ({@link w}), and cornerDepth, 0 to 255, blends it toward depthColour, wholly at depthScale.
+ * cornerDepth also counts in height fog ({@link w#s}).
  *
  * <p>The overhead map shows a face in its corners' cornerMapColour, lit as the tile was when it was built, or where
  * cornerMapColour is null in their lit cornerColour; a -1 in either shows near black, so a tile whose faces all show
@@ -32,6 +36,14 @@
  * by a fire needs both. A light falls only on the tiles built before it is placed, and a tile built again loses it. It
  * is dark until {@link #G}, which takes effect at the next draw, after {@link #aa} too. A ground keeps 255 lights and a
  * tile 4; more are ignored.
+ *
+ * <p>When a light is placed, each corner of a tile in reach takes the strength min(2 * cos * (1 - (d / r)^2), 1), or 0
+ * where cos or 1 - (d / r)^2 is not above 0, with d the distance from the corner, at its height, to the light and cos
+ * the cosine between the corner's normal and the direction toward the light: so a light at the ground's own height
+ * lights level ground not at all, and one above it lights most just below. At each draw a face's corner takes the
+ * strength of its place, between those of the tile's four corners, times the intensity that {@link #G} gave; each
+ * channel c of its colour gains lamp * strength * c / 256, rounded down, where lamp is that channel of the light's
+ * colour, up to 255, and is then kept within 4..252.
  *
  * <p>A light at world x and z reaches the tiles x0 = (x - r) &gt;&gt; s to x1 = (x + r) &gt;&gt; s along x, and z0 to
  * z1 likewise along z, where r = radius - tileSize/2, the distance at which its light ends, and tileSize = 1 &lt;&lt;
@@ -105,8 +117,9 @@ public class fa {
     /**
      * Adds a shadow to the shadow map, if there is one; a null shadow does nothing. Its cells are laid from world
      * position (x, z) moved along the light from height y to height 0, rounded down to whole cells: give a tile's
-     * shadow the tile's first corner, and a model's the point where the model is drawn, with y its height above the
-     * ground (0 for one that stands on it, even on a hill). Only textured faces darken.
+     * shadow the tile's first corner, and a model's the point where the model is drawn, with y that point's height less
+     * the ground's beneath it: 0 for a model that stands on the ground, even on a hill, and -100 for one 100 units up,
+     * since up is -y. Only textured faces darken.
      */
     public native void H(pa shadow, int x, int y, int z, int unused1, int unused2);
 
@@ -119,9 +132,11 @@ public class fa {
 
     /**
      * Returns the shadow of a tile: its faces seen from above, whatever their heights, counted from the tile's first
-     * corner, where {@link #H} lays it back under the tile. It is made in reuse (and reuse returned) if that is given
-     * and large enough; null where there is no tile, or one built without castShadow that is neither translucent nor
-     * only for the overhead map. Corners are taken modulo 256 units, so a tile of 256 units or more casts no shadow.
+     * corner, where {@link #H} with a y of 0 lays it back under the tile, darkening the tile itself; a negative y moves
+     * it along the light, as for a tile that stands that far above the ground it shades. It is made in reuse
+     * (and reuse returned) if that is given and large enough; null where there is no tile, or one built without
+     * castShadow that is neither translucent nor only for the overhead map. Corners are taken modulo 256 units, so a
+     * tile of 256 units or more casts no shadow.
      */
     public native pa OA(int tileX, int tileZ, pa reuse);
 

@@ -30,17 +30,20 @@
  * each quotient rounded down and the result kept within 4..252, where c is that channel of the corner's colour and sun
  * that of the sun's colour. The corner's colour is that of its HSL colour, whose lightness is first scaled and kept
  * within 2..126: on a model by the model's ambient in 128ths ({@link xa#X}), on a tile by (74 - shade) / 128
- * ({@link fa#qa}). A smooth model corner's normal is the mean of the unit normals of the smooth faces that meet there,
- * so it is shorter than 1, and takes less of the sun, where they meet at an angle.
+ * ({@link fa#qa}), where an untextured corner then loses a level more as it is blended toward its depth colour
+ * ({@link fa}). A smooth model corner's normal is the mean of the unit normals of the smooth faces that meet there, so
+ * it is shorter than 1, and takes less of the sun, where they meet at an angle.
  *
  * <p>Fog ({@link #Q}) is on from the start, in black, over the last 255 units before the far distance. It is worked out
- * at each corner of a face and spread across it. A plain face takes 1/256 more of the fog colour for each unit of depth
- * into the band: a tile from none at its start to 239/256 at 16 units before the far distance, and a model from 16/256
- * to 255/256, the 16/256 even short of the band once the model's bounds reach into it. A tile face whose corners all
- * lie within the last 16 units is drawn in the fog colour. Textures are fogged pixel by pixel, only on faces with a
- * corner in the band, in steps of 2 units from about 4% at its start to about 97% at 16 units; a textured model face
- * whose corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses the near
- * distance is drawn, nor of a model that takes point lights ({@link #WA}).
+ * at each corner of a face, from the corner's clearance: its depth short of the far distance, rounded toward 0 and kept
+ * within 16..255. A plain corner's colour c becomes fog * f / 256 + c * (255 - f) / 256 in each channel, each quotient
+ * rounded down, where f is 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255, so
+ * that a model takes some fog even short of the band once its bounds reach into it. A tile face whose corners all lie
+ * 16 units or less before the far distance is drawn in the fog colour. A textured face is fogged pixel by pixel, only
+ * where a corner lies in the band, keeping about (clearance / 2 - 4) / 128 of its colour, clearance / 2 rounded down,
+ * so in steps of 2 units from about 96% to about 3%; a textured model face whose corners all lie within the last 16
+ * units is not drawn, and no face of a fogged model that crosses the near distance is drawn, nor of a model that takes
+ * point lights ({@link #WA}).
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
@@ -213,10 +216,14 @@ public class w {
     /**
      * Sets up to four point lights, a count above 4 counting as 4, for the models built with
      * {@link xa#MODELBUILD_POINTLIGHTS}: x, y, z, radius and colour in lights, five ints each, and an intensity up to
-     * 1, more counting as 1 and a negative one wrapping round, most often to a glare. Each model draw reads them, so a
-     * change reaches models already built and lit. While the count is above 0, such a model draws none of its faces
-     * that cross the near distance, even where no light reaches it. The lights light no tile, which takes the ground's
-     * point lights ({@link fa#a}) instead, so a scene lit by a fire needs both.
+     * 1, more counting as 1 and a negative one wrapping round, most often to a glare. A light adds to each channel c of
+     * a lit vertex s * (lamp * c / 256) / 256, each quotient rounded down and the result kept within 4..252, where lamp
+     * is that channel of its colour and s = 256 * intensity * radius^2 * cos / d^2, rounded toward 0, d being the
+     * distance from the vertex to the light and cos the cosine, if it is above 0, between the vertex's normal and the
+     * direction toward the light: so straight ahead at its radius a white light about doubles a colour, and it has no
+     * end. Each model draw reads them, so a change reaches models already built and lit. While the count is above 0,
+     * such a model draws none of its faces that cross the near distance, even where no light reaches it. The lights
+     * light no tile, which takes the ground's point lights ({@link fa#a}) instead, so a scene lit by a fire needs both.
      */
     public native void WA(int count, int[] lights, float[] intensities);
 

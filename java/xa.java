@@ -157,7 +157,9 @@ public class xa {
     public native void KA();
 
     /**
-     * Applies an ANIM_ type to the labelled groups; rotations go z, x, y, or x, z, y if axisOrder is odd. Turned
+     * Applies an ANIM_ type to the groups whose labels the array lists, once for each time it lists them: vertex labels
+     * for ANIM_ORIGIN to ANIM_SCALE, face labels for ANIM_ALPHA and ANIM_COLOUR, and billboard labels for the others;
+     * null, or labels the model lacks, change nothing. Rotations go z, x, y, or x, z, y if axisOrder is odd. Turned
      * normals are used when the model is next lit; without FM_ANIMATE_NORMALS they raise IllegalStateException
      * "Attempted to animate normals when function mask doesn't contain FM_ANIMATE_NORMALS: " once the vertices turned.
      */

@@ -33,8 +33,9 @@ void rendercontext::drawthickline(const velk::toolkit& tk, i32 x0, i32 y0, i32 x
     const i32 length = std::max(wrapabs(dx), wrapabs(dy));
     if (length == 0) return;
 
-    // The direction in 16.16, its larger component 1; then a quarter turn from it, the line's width long. The length
-    // is -2^31 or not negative, so no quotient overflows.
+    // The direction in 16.16, its larger component 1; then a quarter turn from it, times the width, so that its
+    // component along the shorter axis is the width and a slanted line is thicker than that across. The length is
+    // -2^31 or not negative, so no quotient overflows.
     const i32 nx = wrapmul(dx, 1 << 16) / length, ny = wrapmul(dy, 1 << 16) / length;
     const i32 acrossx = wrapmul(ny > nx ? wrapneg(ny) : ny, width),
               acrossy = wrapmul(ny > nx ? nx : wrapneg(nx), width);
