@@ -37,14 +37,6 @@
  * is dark until {@link #G}, which takes effect at the next draw, after {@link #aa} too. A ground keeps 255 lights and a
  * tile 4; more are ignored.
  *
- * <p>When a light is placed, each corner of a tile in reach takes the strength min(2 * cos * (1 - (d / r)^2), 1), or 0
- * where cos or 1 - (d / r)^2 is not above 0, with d the distance from the corner, at its height, to the light and cos
- * the cosine between the corner's normal and the direction toward the light: so a light at the ground's own height
- * lights level ground not at all, and one above it lights most just below. At each draw a face's corner takes the
- * strength of its place, between those of the tile's four corners, times the intensity that {@link #G} gave; each
- * channel c of its colour gains lamp * strength * c / 256, rounded down, where lamp is that channel of the light's
- * colour, up to 255, and is then kept within 4..252.
- *
  * <p>A light at world x and z reaches the tiles x0 = (x - r) &gt;&gt; s to x1 = (x + r) &gt;&gt; s along x, and z0 to
  * z1 likewise along z, where r = radius - tileSize/2, the distance at which its light ends, and tileSize = 1 &lt;&lt;
  * s. Its sides array has x1 - x0 entries, which are not read, for each row before the ground, and then one for each
@@ -53,8 +45,16 @@
  * IllegalArgumentException; where w or h is below 1, it is not read and may be null. For example, a light at x = z = 64
  * of radius 192 on tiles of 128 has r = 128 and reaches tiles -1 to 1 each way, so sides holds 6 entries: 2 not read,
  * then those of tiles (0,0), (1,0), (0,1) and (1,1). An entry of 0 leaves the tile unlit, 1 lights all of it, and 2, 3,
- * 4 and 5 light the half where, in world units from the tile's first corner, x &gt; z, x + z &lt; 128, z &gt; x and x +
- * z &gt; 128, whatever the tile size.
+ * 4 and 5 light the part where, in world units from the tile's first corner, x &gt; z, x + z &lt; 128, z &gt; x and x +
+ * z &gt; 128, whatever the tile size: 3 and 5 light halves only on tiles of 128.
+ *
+ * <p>When a light is placed, each corner of a tile in reach takes the strength min(2 * cos * (1 - (d / r)^2), 1), or 0
+ * where cos or 1 - (d / r)^2 is not above 0, with r as above, d the distance from the corner, at its height, to the
+ * light and cos the cosine between the corner's normal and the direction toward the light: so a light at the ground's
+ * own height lights level ground not at all, and one above it lights most just below. At each draw a face's corner
+ * takes the strength of its place, between those of the tile's four corners, times the intensity that {@link #G} gave,
+ * each counted in 256ths and rounded down; each channel c of its colour gains lamp * strength * c / 256, rounded down,
+ * where lamp is that channel of the light's colour, up to 255, and is then kept within 4..252.
  *
  * <p>On a ground made with {@link #GROUND_SHADOWMAP}, the shadows that {@link #H} lays darken only the textured faces
  * of tiles drawn by {@link k#W}: not plain or untextured faces, faces whose texture is not delivered, tiles drawn while

@@ -46,11 +46,12 @@ public class k {
      * Draws a line in target coordinates as two triangles, cut square to the line at its ends, and stores colour whole,
      * top byte included. A slanted line comes out thicker than width: where |dx| &gt;= |dy|, each column between the
      * ends holds |2e + 2h * dy / dx| pixels, rounded up or down, where e is width / 2 rounded up, h is width * k / 2
-     * rounded down and k is dy / dx cut toward 0 to a multiple of 1/65,536; where |dy| &gt; |dx|, each row holds as
-     * many with x and y swapped. So a level line is width pixels thick rounded up to even, and from (5,5) to (45,45)
-     * width 2 covers 4 pixels in each column and width 4 covers 8, while at a slope of 1/2 width 4 covers 5. A level
-     * line from x0 to a greater x1 covers columns x0 to x1 - 1; one of no length, or of width 0, draws nothing, and the
-     * rule holds for a negative width too.
+     * rounded down, toward minus infinity (so a line that rises to the right is a little thicker than its mirror
+     * image), and k is dy / dx cut toward 0 to a multiple of 1/65,536; where |dy| &gt; |dx|, each row holds as many
+     * with x and y swapped. So a level line is width pixels thick rounded up to even, and from (5,5) to (45,45) width 2
+     * covers 4 pixels in each column and width 4 covers 8, while at a slope of 1/2 width 4 covers 5. A level line from
+     * x0 to a greater x1 covers columns x0 to x1 - 1; one of no length, or of width 0, draws nothing, and the rule
+     * holds for a negative width too.
      */
     public native void q(w toolkit, int x0, int y0, int x1, int y1, int colour, int width, int unused);
 

@@ -37,13 +37,13 @@
  * <p>Fog ({@link #Q}) is on from the start, in black, over the last 255 units before the far distance. It is worked out
  * at each corner of a face, from the corner's clearance: its depth short of the far distance, rounded toward 0 and kept
  * within 16..255. A plain corner's colour c becomes fog * f / 256 + c * (255 - f) / 256 in each channel, each quotient
- * rounded down, where f is 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255, so
- * that a model takes some fog even short of the band once its bounds reach into it. A tile face whose corners all lie
- * 16 units or less before the far distance is drawn in the fog colour. A textured face is fogged pixel by pixel, only
- * where a corner lies in the band, keeping about (clearance / 2 - 4) / 128 of its colour, clearance / 2 rounded down,
- * so in steps of 2 units from about 96% to about 3%; a textured model face whose corners all lie within the last 16
- * units is not drawn, and no face of a fogged model that crosses the near distance is drawn, nor of a model that takes
- * point lights ({@link #WA}).
+ * rounded down, where f is 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255. A
+ * tile face none of whose corners lies in the band is left as it is, and a model is fogged only once its bounds reach
+ * into the band, but then even short of it. A tile face whose corners all lie 16 units or less before the far distance
+ * is drawn in the fog colour. A textured face is fogged pixel by pixel, only where a corner lies in the band, keeping
+ * about (clearance / 2 - 4) / 128 of its colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to
+ * about 3%; a textured model face whose corners all lie within the last 16 units is not drawn, and no face of a fogged
+ * model that crosses the near distance is drawn, nor of a model that takes point lights ({@link #WA}).
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
@@ -193,8 +193,10 @@ public class w {
      * Starts height fog in this colour, each channel kept within 4..252: until {@link #n}, models are fogged by their
      * world y plus offset instead of by depth, as if their corners lay that many units into the band of depth fog. At 0
      * or below a plain face still takes 16/256 of the fog colour and a textured one none; from 239 a plain face takes
-     * 255/256 of it, and a textured face whose corners all lie there is not drawn. Tiles are fogged by their corner
-     * depths instead ({@link fa#pa}), and those built with a depthScale of 0 are drawn in the fog colour alone.
+     * 255/256 of it, and a textured face whose corners all lie there is not drawn. Tiles ignore y and the offset: a
+     * textured tile face keeps about (264 - d) / 256 of its colour, d being its corners' depth share ({@link fa}), a
+     * face whose corners all have a share of 254 or more, or any face of a tile built with a depthScale of 0, is drawn
+     * in the fog colour alone, and other plain faces take no fog.
      */
     public native void s(int offset, int colour, int unused1, int unused2);
 

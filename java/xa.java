@@ -139,8 +139,8 @@ public class xa {
      * room for 100 more face types. A copy that does not start unlit (see the class comment) shares this model's light,
      * or with FM_ANIMATE_COLOURS takes a copy of it. If this model is not yet lit, prelight lights it now, in the
      * toolkit's present light, which it then keeps for its own draws too; without prelight, each such copy is lit on
-     * its own when it is drawn. A copy that starts unlit, as with FM_SHARELIGHT, is lit when it is drawn, whatever
-     * prelight says.
+     * its own when it is drawn. A copy that starts unlit, as with FM_SHARELIGHT, is lit when it is drawn, and prelight
+     * then lights nothing.
      */
     public native void SA(xa target, xa cache, int functionMask, boolean spareTypes, boolean prelight);
 
@@ -167,11 +167,11 @@ public class xa {
 
     /**
      * As {@link #va}, rotations going z, x, y, for the vertices and faces whose mask shares a bit with mask, or all
-     * where the model has no masks. A frame, if not null, has 15 fraction bits: a 3 x 3 matrix by rows, whose transpose
-     * takes a point into the frame and which takes it back out, then for ANIM_ROTATE and ANIM_SCALE x, y and z of an
-     * offset added on the way out and x and y of one added on the way in. In a frame ANIM_SCALE takes whole factors,
-     * not 128ths, the normals stay, and the turn about z goes as {@link qa}'s does: a quarter turn takes the frame's +x
-     * to +y.
+     * where the model has no masks. A frame, if not null, is 14 ints of 15 fraction bits each: a 3 x 3 matrix by rows,
+     * whose transpose takes a point into the frame and which takes it back out, then for ANIM_ROTATE and ANIM_SCALE x,
+     * y and z of an offset added on the way out and x and y of one added on the way in. In a frame ANIM_SCALE takes
+     * whole factors, not 128ths, the normals stay, and the turn about z goes as {@link qa}'s does: a quarter turn takes
+     * the frame's +x to +y.
      */
     public native void aa(int type, int[] labels, int a, int b, int c, boolean normals, int mask, int[] frame);
 
