@@ -20,11 +20,11 @@
  * is drawn plain, and one with {@link w#TEXTURE_NONE} at a corner untextured, but its other corners tinted by their
  * textures. A textured face's texels are multiplied by its corners' lit colours, texel * colour / 256 in each channel,
  * rounded down, so that a white texel takes a level off. cornerScale is the world length over which one copy of the
- * texture is laid, 0 for tileSize. An untextured corner's lit colour c becomes depthColour * d / 256 + c * (255 - d) /
- * 256 in each channel, each quotient rounded down, where depthColour is 0x00RRGGBB and d is 0 if depthScale is 0 and
- * otherwise cornerDepth * 255 / depthScale, rounded down and kept within 16..255: so a plain corner is a level darker
- * than its lit colour ({@link w}), and cornerDepth, 0 to 255, blends it toward depthColour, wholly at depthScale.
- * cornerDepth also counts in height fog ({@link w#s}).
+ * texture is laid, 0 for tileSize. An untextured corner's lit colour c becomes depthColour * d / 256 +
+ * c * (255 - d) / 256 in each channel, each quotient rounded down, where depthColour is 0x00RRGGBB and d is 0 if
+ * depthScale is 0 and otherwise cornerDepth * 255 / depthScale, rounded down and kept within 16..255: so a plain corner
+ * is a level darker than its lit colour ({@link w}), and cornerDepth, 0 to 255, blends it toward depthColour, wholly at
+ * depthScale. cornerDepth also counts in height fog ({@link w#s}).
  *
  * <p>The overhead map shows a face in its corners' cornerMapColour, lit as the tile was when it was built, or where
  * cornerMapColour is null in their lit cornerColour; a -1 in either shows near black, so a tile whose faces all show
@@ -38,15 +38,15 @@
  * tile 4; more are ignored.
  *
  * <p>A light at world x and z reaches the tiles x0 = (x - r) &gt;&gt; s to x1 = (x + r) &gt;&gt; s along x, and z0 to
- * z1 likewise along z, where r = radius - tileSize/2, the distance at which its light ends, and tileSize = 1 &lt;&lt;
- * s. Its sides array has x1 - x0 entries, which are not read, for each row before the ground, and then one for each
- * tile in reach on the ground, z row by z row. So it needs max(0, -z0) * (x1 - x0) + w * h entries, where w =
- * min(x1, size - 1) - max(x0, 0) + 1 and h = min(z1, size - 1) - max(z0, 0) + 1, and fewer raise
+ * z1 likewise along z, where r = radius - tileSize/2, the distance at which its light ends, and
+ * tileSize = 1 &lt;&lt; s. Its sides array has x1 - x0 entries, which are not read, for each row before the ground, and
+ * then one for each tile in reach on the ground, z row by z row. So it needs max(0, -z0) * (x1 - x0) + w * h entries,
+ * where w = min(x1, size - 1) - max(x0, 0) + 1 and h = min(z1, size - 1) - max(z0, 0) + 1, and fewer raise
  * IllegalArgumentException; where w or h is below 1, it is not read and may be null. For example, a light at x = z = 64
  * of radius 192 on tiles of 128 has r = 128 and reaches tiles -1 to 1 each way, so sides holds 6 entries: 2 not read,
  * then those of tiles (0,0), (1,0), (0,1) and (1,1). An entry of 0 leaves the tile unlit, 1 lights all of it, and 2, 3,
- * 4 and 5 light the part where, in world units from the tile's first corner, x &gt; z, x + z &lt; 128, z &gt; x and x +
- * z &gt; 128, whatever the tile size: 3 and 5 light halves only on tiles of 128.
+ * 4 and 5 light the part where, in world units from the tile's first corner, x &gt; z, x + z &lt; 128, z &gt; x and
+ * x + z &gt; 128, whatever the tile size: 3 and 5 light halves only on tiles of 128.
  *
  * <p>When a light is placed, each corner of a tile in reach takes the strength min(2 * cos * (1 - (d / r)^2), 1), or 0
  * where cos or 1 - (d / r)^2 is not above 0, with r as above, d the distance from the corner, at its height, to the
