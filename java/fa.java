@@ -51,16 +51,21 @@
  * <p>When a light is placed, each corner of a tile in reach takes the strength min(2 * cos * (1 - (d / r)^2), 1), or 0
  * where cos or 1 - (d / r)^2 is not above 0, with r as above, d the distance from the corner, at its height, to the
  * light and cos the cosine between the corner's normal and the direction toward the light: so a light at the ground's
- * own height lights level ground not at all, and one above it lights most just below. At each draw a face's corner
- * takes the strength of its place, between those of the tile's four corners, times the intensity that {@link #G} gave,
- * each counted in 256ths and rounded down; each channel c of its colour gains lamp * strength * c / 256, rounded down,
- * where lamp is that channel of the light's colour, up to 255, and is then kept within 4..252.
+ * own height lights level ground not at all, and one above it lights most just below. It is kept in whole 256ths, 256
+ * times the strength rounded down, so 0 to 256. At each draw a face's corner takes a weight W, in the same 256ths: the
+ * strength of its place, found between those of the tile's four corners along x and then along z, each step rounded
+ * down, times the intensity that {@link #G} gave, in 256ths too, divided by 256 and rounded down. Each channel c of the
+ * corner's colour, 0 to 255, then gains lamp * W * c / 65,536, rounded down, where lamp is that channel of the light's
+ * colour, 0 to 255, stopping at 255 after each light and kept within 4..252 after the last: so a white light at full
+ * strength and intensity about doubles c, to c + c * 255 / 256 rounded down. A textured face takes the gain in its
+ * corners' colours, before they multiply its texels, and fog comes after it.
  *
  * <p>On a ground made with {@link #GROUND_SHADOWMAP}, the shadows that {@link #H} lays darken only the textured faces
  * of tiles drawn by {@link k#W}: not plain or untextured faces, faces whose texture is not delivered, tiles drawn while
  * height fog is on ({@link w#s}), models or the overhead map. A tile that no shadow has reached keeps its whole colour;
  * on one that a shadow has reached, a shadow cell keeps (255 - 9n) / 256 of the colour drawn over it, where n, 0 to 5,
- * is how many of itself and its four neighbours are covered: 210/256 under full cover, however many shadows overlap. A
+ * is how many of itself and its four neighbours are covered: 210/256 under full cover. A cell counts as covered while
+ * the number of shadows over it is not a multiple of 256, since the counts wrap: under 256 shadows it is uncovered. A
  * tile's cells are worked out again only after a shadow that reaches the tile is added or taken away, so the soft edge
  * that a shadow casts into a neighbouring tile shows only once a shadow reaches that tile too.
  */
@@ -109,8 +114,10 @@ public class fa {
     public native int ua(int cornerX, int cornerZ);
 
     /**
-     * Darkens a corner for the tiles built afterwards, unless it is darker already: lightness is scaled by (74 - shade)
-     * / 128, so 0 is the default and 74 black. Only the low 8 bits are kept, and 75 to 255 give the lightest colour.
+     * Darkens a corner for the tiles built afterwards: lightness is scaled by (74 - shade) / 128, so 0 is the default
+     * and 74 black. The corner takes the shade only if it is greater, as an int, than the corner's shade so far, and
+     * then keeps its low 8 bits, of which 75 to 255 give the lightest colour: so qa(-10) does nothing, qa(20) after
+     * qa(100) keeps 100, and qa(300) after qa(50) leaves 44.
      */
     public native void qa(int cornerX, int cornerZ, int shade);
 
@@ -119,7 +126,11 @@ public class fa {
      * position (x, z) moved along the light from height y to height 0, rounded down to whole cells: give a tile's
      * shadow the tile's first corner, and a model's the point where the model is drawn, with y that point's height less
      * the ground's beneath it: 0 for a model that stands on the ground, even on a hill, and -100 for one 100 units up,
-     * since up is -y. Only textured faces darken.
+     * since up is -y. Each corner of a face is taken to the cell it falls in, rounded down, and the face covers the
+     * cells whose least corner then lies inside it or on its edges of least x or z, but not on the others, so a box
+     * from x = 0 to 100 covers, in cells of 8, the cells 0 to 11, which end at 96: a shadow ends up to a cell short of
+     * its far sides. Only the faces
+     * turned toward the light, as seen along it, cover any cell, and only textured faces darken.
      */
     public native void H(pa shadow, int x, int y, int z, int unused1, int unused2);
 

@@ -1,6 +1,9 @@
 /**
- * A render context: the work space in which triangles, tiles, models and particles are drawn into the toolkit's target.
- * There is no depth buffer: a model's faces are sorted, and the client draws tiles and models far to near.
+ * A render context: the work space in which triangles, lines, tiles, the overhead map and models are drawn. They go
+ * into the target and clip that a toolkit, any toolkit, set last ({@link w#e}, {@link w#ea}, {@link w#N}, {@link
+ * w#va}, {@link w#ba}, {@link w#HA}), and nowhere after {@link w#e} with null or once that target is freed; particles
+ * and billboards go into the target of the model's toolkit, or of the toolkit given. There is no depth buffer: a
+ * model's faces are sorted, and the client draws tiles and models far to near.
  *
  * <p>A {@code matrix} places a model in the world. A {@code pick} array may be null; for a model that is drawn it
  * receives the target x and y of the top and of the bottom of the model's axis, its radius in pixels, and 1, so it must
@@ -9,10 +12,12 @@
  * than the context was made for raises RuntimeException "numf invalid" or "nump invalid".
  *
  * <p>Particles, at most 8,191 a call, come as parallel arrays: world x, y and z with 12 fraction bits, an ARGB colour,
- * a size, which over 4 times the depth is a disc's diameter in pixels, a texture id or {@link w#TEXTURE_NONE} for a
- * disc, and, among the faces of a model that has priorities, a priority like theirs. A textured particle is a square
- * twice as wide as its disc, its texels multiplied by the colour. The model's matrix does not move them, and an array
- * may be null only when particleCount is 0, or for priorities when the model has none.
+ * a size, a texture id or {@link w#TEXTURE_NONE} for a disc, and, among the faces of a model that has priorities, a
+ * priority like theirs. With n = size / 4 / depth, each quotient rounded down and the depth truncated, a disc is the
+ * circle of radius n / 2, rounded down, of {@link w#ZA} with BLEND_TRANSPARENT, so 2 * (n / 2) + 1 pixels wide, and a
+ * textured particle a square 2n wide, its texels multiplied by the colour; where n is 0 nothing is drawn. The model's
+ * matrix does not move them, and an array may be null only when particleCount is 0, or for priorities when the model
+ * has none.
  *
  * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque
  * model face leaves 255, a textured one about its texel's alpha and a translucent one less, and shading can shift or
@@ -46,12 +51,13 @@ public class k {
      * Draws a line in target coordinates as two triangles, cut square to the line at its ends, and stores colour whole,
      * top byte included. A slanted line comes out thicker than width: where |dx| &gt;= |dy|, each column between the
      * ends holds |2e + 2h * dy / dx| pixels, rounded up or down, where e is width / 2 rounded up, h is width * k / 2
-     * rounded down, toward minus infinity (so a line that rises to the right is a little thicker than its mirror
-     * image), and k is dy / dx cut toward 0 to a multiple of 1/65,536; where |dy| &gt; |dx|, each row holds as many
-     * with x and y swapped. So a level line is width pixels thick rounded up to even, and from (5,5) to (45,45) width 2
-     * covers 4 pixels in each column and width 4 covers 8, while at a slope of 1/2 width 4 covers 5. A level line from
-     * x0 to a greater x1 covers columns x0 to x1 - 1; one of no length, or of width 0, draws nothing, and the rule
-     * holds for a negative width too.
+     * rounded down, toward minus infinity (so where width * k / 2 is not whole, a line that rises to the right holds
+     * 2|dy / dx| pixels a column more than its mirror image, before rounding: at 45 degrees 4 against 2 at width 1 and
+     * 12 against 10 at width 5), and k is dy / dx cut toward 0 to a multiple of 1/65,536; where |dy| &gt; |dx|, each
+     * row holds as many with x and y swapped. So a level line is width pixels thick rounded up to even, and from (5,5)
+     * to (45,45) width 2 covers 4 pixels in each column and width 4 covers 8, while at a slope of 1/2 width 4 covers 5.
+     * A level line from x0 to a greater x1 covers columns x0 to x1 - 1; one of no length, or of width 0, draws nothing,
+     * and the rule holds for a negative width too.
      */
     public native void q(w toolkit, int x0, int y0, int x1, int y1, int colour, int width, int unused);
 

@@ -34,16 +34,17 @@
  * ({@link fa}). A smooth model corner's normal is the mean of the unit normals of the smooth faces that meet there, so
  * it is shorter than 1, and takes less of the sun, where they meet at an angle.
  *
- * <p>Fog ({@link #Q}) is on from the start, in black, over the last 255 units before the far distance. It is worked out
- * at each corner of a face, from the corner's clearance: its depth short of the far distance, rounded toward 0 and kept
- * within 16..255. A plain corner's colour c becomes fog * f / 256 + c * (255 - f) / 256 in each channel, each quotient
- * rounded down, where f is 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255. A
- * tile face none of whose corners lies in the band is left as it is, and a model is fogged only once its bounds reach
- * into the band, but then even short of it. A tile face whose corners all lie 16 units or less before the far distance
- * is drawn in the fog colour. A textured face is fogged pixel by pixel, only where a corner lies in the band, keeping
- * about (clearance / 2 - 4) / 128 of its colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to
- * about 3%; a textured model face whose corners all lie within the last 16 units is not drawn, and no face of a fogged
- * model that crosses the near distance is drawn, nor of a model that takes point lights ({@link #WA}).
+ * <p>Fog ({@link #Q}) is on from the start, in black, over the last 255 units before the far distance, the depths
+ * beyond far - 255, so that a corner at a clearance of 255 lies outside it. It is worked out at each corner of a face,
+ * from the corner's clearance: its depth short of the far distance, rounded toward 0 and kept within 16..255. A plain
+ * corner's colour c becomes fog * f / 256 + c * (255 - f) / 256 in each channel, each quotient rounded down, where f is
+ * 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255. A tile face none of whose
+ * corners lies in the band is left as it is, and a model is fogged only once its bounds reach into the band, but then
+ * even short of it. A tile face whose corners all lie 16 units or less before the far distance is drawn in the fog
+ * colour. A textured face is fogged pixel by pixel, only where a corner lies in the band, keeping about (clearance /
+ * 2 - 4) / 128 of its colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to about 3%; a textured
+ * model face whose corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses
+ * the near distance is drawn, nor of a model that takes point lights ({@link #WA}).
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
@@ -93,12 +94,15 @@ public class w {
 
     private long nativeid;
 
-    /** Callback: a texture's descriptor is needed. Deliver it with {@link #l} (not J) and return true, or false. */
+    /**
+     * Callback: a texture's descriptor is needed. Deliver it with {@link #l} (not J) and return true, or false. What is
+     * not delivered is asked for again each time it is needed, up to once for each face that uses it in every draw.
+     */
     protected boolean X(short id) {
         return false;
     }
 
-    /** Callback: a texture's texels are needed. Deliver them with {@link #J} and return true, or return false. */
+    /** Callback: a texture's texels are needed. Deliver them with {@link #J} and return true, or false, as for X. */
     protected boolean m(short id) {
         return false;
     }
@@ -126,7 +130,13 @@ public class w {
     /** Sets the toolkit's own pool, without which {@link k#va} and {@link k#D} raise NullPointerException. */
     public native void QA(g pool);
 
-    /** Makes the canvas's back buffer the target. After null, all but {@link k}'s draws still reach the last target. */
+    /**
+     * Makes the canvas's back buffer the target. Until a toolkit has a target, every draw draws nothing, {@link #sa}
+     * reads 0 and the clip is empty; so it is again once the target is freed or replaced ({@link b#p}, {@link b#U}),
+     * until the next call. After null, the 2D draws, sprites, glyphs, particles, billboards and {@link #sa} still
+     * reach the last target, but {@link k}'s triangles, lines, tiles, map and model faces draw nothing until a toolkit
+     * sets a target or a clip.
+     */
     public native void e(b canvas);
 
     /** Makes a 24-bit sprite the target. */

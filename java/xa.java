@@ -10,7 +10,7 @@
  * <p>{@link #P} takes for each vertex its x, y and z, and optionally a label (0 to 255, negative for none) and a mask
  * for {@link #aa}. For each face it takes corners a, b and c, counter-clockwise as seen from the side that is drawn,
  * and an HSL colour; optionally a FACE_ type (FACE_SMOOTH where faceTypes is null), a priority (0 to 9 are drawn in
- * that order whatever their depth, and 10 and 11 by depth among them), a transparency from 0, opaque, to 255,
+ * that order whatever their depth, and 10 and 11 as told below), a transparency from 0, opaque, to 255,
  * invisible, a texture space (-1 for none), a texture id ({@link w#TEXTURE_NONE} for none), a label and a mask. Those
  * optional arrays may be null, as may billboards, exportIndices while both export counts are 0, the space arrays while
  * faceSpaces is null or no face is textured, and those that no space's type reads. Labels are grouped only if the
@@ -18,6 +18,14 @@
  * FM_ANIMATE_BILLBOARDS (billboard labels). defaultPriority is that of all the faces in a merge ({@link k#va}, {@link
  * k#D}) when priorities is null; -1 counts as 10. Ambient and contrast are those of {@link #X} and {@link #A}, and
  * buildFlags is a sum of MODELBUILD_ constants.
+ *
+ * <p>Faces of priority 10 and of 11 or more, which count as 11, are queued apart, all of 10 before all of 11 and each
+ * far to near, and go among the others from the head of that queue: before priority 0 for as long as the head lies
+ * farther than the mean depth of the faces of priorities 1 and 2, before 3 while it lies farther than the mean of 3
+ * and 4, before 5 while it lies farther than the mean of 6 and 8, and the rest after 9. A face's depth is the mean of
+ * its corners' depths less the nearest depth of the model's bounds, a cylinder of radius {@link #k} about its y axis,
+ * in whole units (coarser for a model over 2,198 units deep), and two priorities without faces have a mean of 0: so
+ * in a model whose priorities are only 0, 10 and 11, its faces of 10 and 11 go under those of 0.
  *
  * <p>A billboard is seven ints: the face it stands on, its half width and half height in model units, a texture id, a
  * PREBLEND_ and a BLEND_ mode of {@link w}, and 0 to draw it over the face or any other value to draw it instead. The
@@ -34,9 +42,12 @@
  * <p>A model is lit when it is first drawn, and again only once {@link #q}, {@link #L}, {@link #C}, {@link #o}, {@link
  * #i}, {@link #KA} after a colour animation, {@link #u} to a texture of another tint or brightness, or {@link #D}
  * taking away FM_SHARELIGHT has dropped its light; {@link #X}, {@link #A}, {@link k#s} and the toolkit's light wait
- * until then. A copy starts unlit if its mask has FM_TRANSFORM_NORMALS, FM_MIRROR, FM_ANIMATE_NORMALS, FM_RELIGHT_A,
- * FM_RELIGHT_B, FM_RECOLOUR or FM_SHARELIGHT. Once lit, a model whose mask has none of these, nor FM_ANIMATE_COLOURS or
- * FM_RETEXTURE, gives up its HSL colours, and a colour animation then changes nothing.
+ * until then. C, o and i drop it only while the model has normals: unless it was built with MODELBUILD_POINTLIGHTS,
+ * {@link #ma}, {@link #W} and {@link #K}, even by 0, take them away until it is next lit, and C, o and i then turn it
+ * as those do and keep its light. A copy starts unlit if its mask has FM_TRANSFORM_NORMALS, FM_MIRROR,
+ * FM_ANIMATE_NORMALS, FM_RELIGHT_A, FM_RELIGHT_B, FM_RECOLOUR or FM_SHARELIGHT. Once lit, a model whose mask has none
+ * of these, nor FM_ANIMATE_COLOURS or FM_RETEXTURE, gives up its HSL colours, and a colour animation then changes
+ * nothing.
  *
  * <p>Bounds are those of the mesh, the first boundsCount vertices, truncated toward 0; a radius is rounded up. A model
  * without a mesh has least values of 32767, greatest values of -32768 and radii of 0.
@@ -187,19 +198,19 @@ public class xa {
     /** Turns the vertices about y, z toward x, keeping the lighting; needs FM_TRANSFORM_X and FM_TRANSFORM_Z. */
     public native void ma(int angle);
 
-    /** As {@link #ma}, turning the normals too so that the model is relit; needs FM_TRANSFORM_NORMALS as well. */
+    /** Turns as {@link #ma} does, and the normals too if it has them, to be relit; needs FM_TRANSFORM_NORMALS too. */
     public native void C(int angle);
 
     /** Turns the vertices about x, y toward z, keeping the lighting; needs FM_TRANSFORM_Y and FM_TRANSFORM_Z. */
     public native void W(int angle);
 
-    /** As {@link #W}, turning the normals too so that the model is relit; needs FM_TRANSFORM_NORMALS as well. */
+    /** Turns as {@link #W} does, and the normals too if it has them, to be relit; needs FM_TRANSFORM_NORMALS too. */
     public native void o(int angle);
 
     /** Turns the vertices about z, x toward -y, keeping the lighting; needs FM_TRANSFORM_X and FM_TRANSFORM_Y. */
     public native void K(int angle);
 
-    /** As {@link #K}, turning the normals too so that the model is relit; needs FM_TRANSFORM_NORMALS as well. */
+    /** Turns as {@link #K} does, and the normals too if it has them, to be relit; needs FM_TRANSFORM_NORMALS too. */
     public native void i(int angle);
 
     /** Moves the vertices; needs the FM_TRANSFORM_ flag of each axis along which it moves them. */
@@ -243,8 +254,8 @@ public class xa {
 
     /**
      * Sets the contrast for the next lighting: the sun's part of the light is multiplied by 768 / contrast on smooth
-     * faces and 512 / contrast on flat ones, so that 768 takes the sun's strengths as {@link w#B} gives them, and 0
-     * darkens every face to 0x040404.
+     * faces and 512 / contrast on flat ones, so that 768 takes the sun's strengths as {@link w#B} gives them on smooth
+     * faces and two thirds of them on flat ones, and 0 darkens every face to 0x040404.
      */
     public native void A(int contrast);
 
