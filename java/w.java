@@ -96,13 +96,16 @@ public class w {
 
     /**
      * Callback: a texture's descriptor is needed. Deliver it with {@link #l} (not J) and return true, or false. What is
-     * not delivered is asked for again each time it is needed, up to once for each face that uses it in every draw.
+     * not delivered is asked for again each time it is needed, as when a face that uses it is built or lit.
      */
     protected boolean X(short id) {
         return false;
     }
 
-    /** Callback: a texture's texels are needed. Deliver them with {@link #J} and return true, or false, as for X. */
+    /**
+     * Callback: a texture's texels are needed. Deliver them with {@link #J} and return true, or false. What is not
+     * delivered is asked for again, once for each face that uses it, at every draw.
+     */
     protected boolean m(short id) {
         return false;
     }
