@@ -6,8 +6,8 @@ import java.awt.Component;
  *
  * <p>Presenting needs a heavyweight component, such as a java.awt.Canvas, that is displayable by then; it need not be
  * when the canvas is created. Otherwise presenting raises RuntimeException, with a message that starts "ds.lock" for a
- * component that is not displayable, and "awt.getdrawingsurface" for one that is null, lightweight or collected. Only
- * red, green and blue are shown.
+ * component that is not displayable, lightweight or not, and "awt.getdrawingsurface" for one that is null, collected,
+ * or lightweight and displayable. Only red, green and blue are shown.
  */
 public class b {
     private long nativeid;

@@ -1,15 +1,17 @@
 /**
  * A memory pool: holds the data of sprites, glyph sets, masks, grounds and models. When it runs short it compacts
- * itself, then asks the client to free objects through {@link w#R}, and only then grows. Once the pool is freed, the
- * objects made in it lose their data: drawing them, or making more objects in the pool, raises NullPointerException,
- * while freeing them still works.
+ * itself, then asks the client to free objects through {@link w#R}, and then grows by tenths until the block fits,
+ * unless what R freed leaves room for the block and 307,200 bytes to spare. Once the pool is freed, the objects made in
+ * it lose their data: drawing them, or making more objects in the pool, raises NullPointerException, while freeing them
+ * still works.
  */
 public class g {
     private long nativeid;
 
     /**
-     * Creates the pool with room for capacity bytes to begin with, a guess, since it grows by a tenth when it must; a
-     * negative capacity raises OutOfMemoryError.
+     * Creates the pool with room for capacity bytes to begin with, a guess, since it grows by a tenth when it must. The
+     * capacity is taken as unsigned, so a negative one asks for 2^32 more bytes, and raises OutOfMemoryError where
+     * that cannot be had and always from -204,800 to -1.
      */
     public native void TA(w toolkit, int capacity);
 

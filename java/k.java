@@ -6,10 +6,11 @@
  * model's faces are sorted, and the client draws tiles and models far to near.
  *
  * <p>A {@code matrix} places a model in the world. A {@code pick} array may be null; for a model that is drawn it
- * receives the target x and y of the top and of the bottom of the model's axis, its radius in pixels, and 1, so it must
- * hold 6 ints. A {@code divisor} of -1 projects each point by its depth, and any other stands in for the depth, which
- * gives a parallel projection when it is above 0. A model with more faces, or more vertices counting its extra points,
- * than the context was made for raises RuntimeException "numf invalid" or "nump invalid".
+ * receives the target x and y of the top and of the bottom of the model's axis, its radius about that axis ({@link
+ * xa#k}) in pixels at the depth of the farther end, and 1, each truncated, so it must hold 6 ints. A {@code divisor} of
+ * -1 projects each point by its depth, and any other stands in for the depth, which gives a parallel projection when it
+ * is above 0. A model in view with more faces, or more vertices counting its extra points, than the context was made
+ * for raises RuntimeException "numf invalid" or "nump invalid"; one out of view raises nothing.
  *
  * <p>Particles, at most 8,191 a call, come as parallel arrays: world x, y and z with 12 fraction bits, an ARGB colour,
  * a size, a texture id or {@link w#TEXTURE_NONE} for a disc, and, among the faces of a model that has priorities, a
@@ -19,9 +20,9 @@
  * matrix does not move them, and an array may be null only when particleCount is 0, or for priorities when the model
  * has none.
  *
- * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque
- * model face leaves 255, a textured one about its texel's alpha and a translucent one less, and shading can shift or
- * wrap it as it does for {@link #YA}.
+ * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque model
+ * face leaves 255, a textured one about its texel's alpha, mixed with the pixel's top byte where the texture has
+ * per-texel alpha, and a translucent one less, and shading can shift or wrap it as it does for {@link #YA}.
  */
 public class k {
     private long nativeid;
@@ -93,7 +94,8 @@ public class k {
 
     /**
      * Tells whether target pixel (x, y) lies strictly inside the screen rectangle of the model's bounds and, unless
-     * boundsOnly, inside or on that of one of its faces; the context needs room for 8 vertices and for the mesh.
+     * boundsOnly, inside or on that of one of its faces; the context needs room for as many vertices as the mesh has,
+     * and at least 8, but its face capacity is not checked.
      */
     public native boolean ia(xa model, int x, int y, qa matrix, boolean boundsOnly);
 
@@ -110,6 +112,9 @@ public class k {
      */
     public native void s(xa first, xa second, int dx, int dy, int dz, int unused);
 
-    /** Draws particles on their own, but not those whose centre is outside the clip or not between near and far. */
+    /**
+     * Draws particles on their own, but not those whose centre's pixel, truncated, lies outside the clip, its right and
+     * bottom edges counted in, or whose depth, truncated, is not between near and far.
+     */
     public native void J(w toolkit, int[] positions, int[] colours, int[] sizes, short[] textures, int particleCount);
 }

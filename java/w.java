@@ -8,11 +8,12 @@
  *
  * <p>Tiles and models take 16-bit HSL colours, hue &lt;&lt; 10 | saturation &lt;&lt; 7 | lightness. The hue wheel runs
  * from red at 0 through yellow, green at 21, cyan, blue at 42 and magenta back to red, 1/64 of the wheel a step;
- * saturation 0 to 7 stands for 1/16 to 15/16, so no colour is quite grey; lightness 0 is black and 127 almost white.
- * Exactly: let H = (hue + 0.5) / 64, S = (saturation + 0.5) / 8 and L = lightness / 128; let q be L * (1 + S) where L
- * is below 1/2 and L + S - L * S elsewhere, and p = 2L - q. Red is taken at t = H + 1/3, green at t = H and blue at t =
- * H - 1/3, each modulo 1; the channel is c = p + (q - p) * 6t for t below 1/6, q below 1/2, p + (q - p) * (4 - 6t)
- * below 2/3 and p above, and its byte is floor(256 * c^0.7), a gamma of 0.7.
+ * saturation 0 to 7 stands for 1/16 to 15/16, so that only a few colours come out quite grey, once their bytes are
+ * rounded: those of saturation 0 at lightness 1, 124, 126 and 127, and of saturation 1 at 127; lightness 0 is black and
+ * 127 almost white. Exactly: let H = (hue + 0.5) / 64, S = (saturation + 0.5) / 8 and L = lightness / 128; let q be L *
+ * (1 + S) where L is below 1/2 and L + S - L * S elsewhere, and p = 2L - q. Red is taken at t = H + 1/3, green at t = H
+ * and blue at t = H - 1/3, each modulo 1; the channel is c = p + (q - p) * 6t for t below 1/6, q below 1/2, p + (q -
+ * p) * (4 - 6t) below 2/3 and p above, and its byte is floor(256 * c^0.7), a gamma of 0.7.
  *
  * <p>Setting a target ({@link #e}, {@link #ea}, {@link #N}) clips to the whole of it and moves the projection's centre
  * to its middle. Projecting points and drawing tiles and models need a camera ({@link #SA}): without one, or once its
@@ -25,30 +26,33 @@
  * <p>A corner's light is the ambient plus front times the cosine of the angle between its normal and the direction
  * toward the sun; where that cosine is negative, it is the ambient less back times the cosine's size, and edge-on the
  * ambient alone. On a model the sun's part is first multiplied by 768 / contrast, or 512 / contrast on a flat face
- * ({@link xa#A}). A light of 1 keeps the corner's colour and 2 doubles it, and the sun's colour tints the whole,
- * ambient included. Exactly: with L the light times 256, rounded toward 0, each channel is (c * sun / 256) * L / 256,
- * each quotient rounded down and the result kept within 4..252, where c is that channel of the corner's colour and sun
- * that of the sun's colour. The corner's colour is that of its HSL colour, whose lightness is first scaled and kept
- * within 2..126: on a model by the model's ambient in 128ths ({@link xa#X}), on a tile by (74 - shade) / 128
- * ({@link fa#qa}), where an untextured corner then loses a level more as it is blended toward its depth colour
- * ({@link fa}). A smooth model corner's normal is the mean of the unit normals of the smooth faces that meet there, so
- * it is shorter than 1, and takes less of the sun, where they meet at an angle.
+ * ({@link xa#A}). A light of 1 keeps the corner's colour, less a level that even a white sun takes off, and 2 doubles
+ * it, and the sun's colour tints the whole, ambient included. Exactly: with L the light times 256, rounded toward 0,
+ * each channel is (c * sun / 256) * L / 256, each quotient rounded down and the result kept within 4..252, where c is
+ * that channel of the corner's colour and sun that of the sun's colour. The corner's colour is that of its HSL colour,
+ * whose lightness is first scaled and kept within 2..126: on a model by the model's ambient in 128ths ({@link xa#X}),
+ * on a tile by (74 - shade) / 128 ({@link fa#qa}), where an untextured corner then loses a level more as it is blended
+ * toward its depth colour ({@link fa}). A smooth model corner's normal is the mean of the unit normals of the smooth
+ * faces that meet there, so it is shorter than 1, and takes less of the sun, where they meet at an angle.
  *
  * <p>Fog ({@link #Q}) is on from the start, in black, over the last 255 units before the far distance, the depths
  * beyond far - 255, so that a corner at a clearance of 255 lies outside it. It is worked out at each corner of a face,
  * from the corner's clearance: its depth short of the far distance, rounded toward 0 and kept within 16..255. A plain
  * corner's colour c becomes fog * f / 256 + c * (255 - f) / 256 in each channel, each quotient rounded down, where f is
  * 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255. A tile face none of whose
- * corners lies in the band is left as it is, and a model is fogged only once its bounds reach into the band, but then
- * even short of it. A tile face whose corners all lie 16 units or less before the far distance is drawn in the fog
- * colour. A textured face is fogged pixel by pixel, only where a corner lies in the band, keeping about (clearance /
- * 2 - 4) / 128 of its colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to about 3%; a textured
- * model face whose corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses
- * the near distance is drawn, nor of a model that takes point lights ({@link #WA}).
+ * corners lies in the band is left as it is, and a model is fogged only once its bounds, a cylinder of radius {@link
+ * xa#k} about its y axis, reach into the band, but then even short of it. A tile face whose corners all lie 16 units or
+ * less before the far distance is drawn in the fog colour. A textured face is fogged pixel by pixel, only where a
+ * corner lies in the band, keeping about (clearance / 2 - 4) / 128 of its colour, clearance / 2 rounded down, so in
+ * steps of 2 units from about 96% to about 3%; a textured model face whose corners all lie within the last 16 units is
+ * not drawn, and no face of a fogged model that crosses the near distance is drawn, nor of a model that takes point
+ * lights ({@link #WA}).
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
- * shading there (0xFF on a model's opaque faces, small values such as 0x07 on terrain), which is no coverage.
+ * shading there, which is no coverage: without fog 0xFF on a model's opaque plain faces, 0xFE on its opaque textured
+ * ones and small values such as 0x07 on terrain; under fog other values, such as 0 on a model's opaque faces, and a
+ * face drawn in the fog colour alone takes the top byte of the colour given to {@link #Q}.
  *
  * <p>The library calls {@link #X}, {@link #m}, {@link #R} and {@link #qa} in the middle of other calls; override them
  * to supply textures and to free memory. What they throw reaches the caller of that call unchanged. Deliver a texture
@@ -59,7 +63,10 @@ public class w {
     public static final int BLEND_OPAQUE = 0;
     /**
      * Blend mode: the source is mixed in by its alpha; a keyed sprite's transparent pixels are skipped. A 2D primitive
-     * stores its colour's alpha as the top byte, while {@link #K} and the sprites mix the top bytes as well.
+     * makes each colour channel s * a / 256 + d * (256 - a) / 256, each quotient rounded down, s being the colour's and
+     * d the pixel's, but copies a colour of alpha 255 whole; it stores its colour's alpha as the top byte. {@link #K}
+     * makes all four bytes (s * a + d * (256 - a)) / 256, rounded down, but copies when both its colours are of alpha
+     * 255; the sprites mix the top bytes as well.
      */
     public static final int BLEND_TRANSPARENT = 1;
     /**
@@ -86,7 +93,7 @@ public class w {
     /**
      * Texture blend type: the lit colour is added to the texels. They are multiplied instead where a face without
      * transparency has a texture that wraps on both axes and is opaque or of kind 1, 2, 7, 8 or 9, and where a texture
-     * that is neither has per-texel alpha or lies on a translucent face.
+     * that is neither opaque nor of those kinds has per-texel alpha or lies on a translucent face, wrapping or not.
      */
     public static final int TEXBLEND_ADD = 3;
     /** Texture blend type: the lit colour is taken from the texels, with the same exceptions. */
@@ -95,7 +102,8 @@ public class w {
     private long nativeid;
 
     /**
-     * Callback: a texture's descriptor is needed. Deliver it with {@link #l} (not J) and return true, or false. What is
+     * Callback: a texture's descriptor is needed. Deliver it with {@link #l} and return true, or false; a {@link #J}
+     * here delivers the texels as well, and {@link #m} is then not called. What is
      * not delivered is asked for again each time it is needed, as when a face that uses it is built or lit.
      */
     protected boolean X(short id) {
@@ -120,7 +128,9 @@ public class w {
 
     /**
      * Creates the toolkit. With any textureSource but null it has a texture cache, which calls {@link #X} and {@link
-     * #m}; with null, textured faces are drawn untextured, and {@link #l} and {@link #J} raise NullPointerException.
+     * #m}; with null, textured faces are drawn in their lit colours alone, which on a tile skips the depth blend of
+     * untextured corners ({@link fa}) and so comes out a level lighter, and {@link #l} and {@link #J} raise
+     * NullPointerException.
      */
     public native void W(Object textureSource, int unused1, int unused2);
 
@@ -134,11 +144,11 @@ public class w {
     public native void QA(g pool);
 
     /**
-     * Makes the canvas's back buffer the target. Until a toolkit has a target, every draw draws nothing, {@link #sa}
-     * reads 0 and the clip is empty; so it is again once the target is freed or replaced ({@link b#p}, {@link b#U}),
-     * until the next call. After null, the 2D draws, sprites, glyphs, particles, billboards and {@link #sa} still
-     * reach the last target, but {@link k}'s triangles, lines, tiles, map and model faces draw nothing until a toolkit
-     * sets a target or a clip.
+     * Makes the canvas's back buffer the target; a canvas never created, or freed, counts as null. Until a toolkit has
+     * a target, every draw draws nothing, {@link #sa} reads 0 and the clip is empty; so it is again once the target is
+     * freed or replaced ({@link b#p}, {@link b#U}), until the next call. After null, the 2D draws, sprites, glyphs,
+     * particles, billboards and {@link #sa} still reach the last target, but {@link k}'s triangles, lines, tiles, map
+     * and model faces draw nothing until a toolkit sets a target or a clip.
      */
     public native void e(b canvas);
 
@@ -163,7 +173,12 @@ public class w {
     /** Sets the world-to-camera matrix. It is not copied: later changes to it move the camera. */
     public native void SA(qa camera);
 
-    /** Sets the nearest and the farthest depth that is drawn, in world units; they start at 50 and 3,500. */
+    /**
+     * Sets the near and the far distance, in world units; they start at 50 and 3,500. Near is the nearest depth that is
+     * drawn. Far ends the fog band: a model whose bounds lie wholly at or beyond it is not drawn, nor is a particle,
+     * and {@link #F} says false there, but tiles and the faces of a model that reaches nearer are drawn beyond it, in
+     * the fog colour while fog is on.
+     */
     public native void d(int near, int far);
 
     /** Returns the near distance. */
@@ -173,15 +188,15 @@ public class w {
     public native int r();
 
     /**
-     * Sets the projection: camera point (x, y, z) lands at pixel (centreX + x*scaleX/z, centreY + y*scaleY/z). The
-     * scales start at 512.
+     * Sets the projection: camera point (x, y, z) lands at pixel (centreX + x*scaleX/z, centreY + y*scaleY/z), each
+     * rounded down, toward minus infinity, as {@link #v} gives it. The scales start at 512.
      */
     public native void GA(int centreX, int centreY, int scaleX, int scaleY);
 
     /** Returns the projection as {centreX, centreY, scaleX, scaleY}. */
     public native int[] fa();
 
-    /** Sets the ambient light, where 1 keeps a face's colour as it is; it starts at 1.15234375. */
+    /** Sets the ambient light, where 1 keeps a face's colour less a level ({@link w}); it starts at 1.15234375. */
     public native void JA(float ambient);
 
     /**
@@ -209,7 +224,10 @@ public class w {
      * 255/256 of it, and a textured face whose corners all lie there is not drawn. Tiles ignore y and the offset: a
      * textured tile face keeps about (264 - d) / 256 of its colour, d being its corners' depth share ({@link fa}), a
      * face whose corners all have a share of 254 or more, or any face of a tile built with a depthScale of 0, is drawn
-     * in the fog colour alone, and other plain faces take no fog.
+     * in the fog colour alone, and other plain faces take no fog. A tile corner that lies in the band of depth fog is
+     * raised too, up the screen, by cornerDepth * (its depth - far + 255) / 255 units, at most cornerDepth, before it
+     * is projected, so that distant tiles can rise out of view, and a tile whose corners all lie more than 255 units
+     * beyond the far distance is not drawn.
      */
     public native void s(int offset, int colour, int unused1, int unused2);
 
@@ -266,7 +284,8 @@ public class w {
      * colour with grey in tint/256 parts and brightness raises it by brightness/256; kinds 4 and 8 are translucent on a
      * ground made with {@link fa#GROUND_TRANSLUCENT}, kind 4 is never tinted, and kind 6 takes no point lights on a
      * model unless the model is fogged, by height fog or by a fog band that its bounds reach into. The scroll speeds
-     * are signed (see {@link #u}). The low 16 bits of mapColour are the HSL colour that the overhead map shows, flat
+     * are signed (see {@link #u}). With hiddenOnModels, a model leaves out its faces of this texture when it is built,
+     * while tiles still draw theirs. The low 16 bits of mapColour are the HSL colour that the overhead map shows, flat
      * and unlit, for tile faces drawn with this texture at their first corner, unless texelAlpha; the map reads it each
      * time it is drawn. blendType is a TEXBLEND_ constant.
      */
@@ -293,7 +312,12 @@ public class w {
     /** Draws a line one pixel wide, both ends included. */
     public native void A(int x0, int y0, int x1, int y1, int colour, int mode);
 
-    /** Fills a circle. */
+    /**
+     * Fills a circle of 2|radius| + 1 rows about the centre, each row centred on centreX and at most as wide: 0 is one
+     * pixel and 1 a 3 x 3 square. Its rows come from running estimates of the distance, so it is a little fuller than
+     * the pixels within the radius, not quite the same above and below the centre, and a little other where the clip
+     * cuts it.
+     */
     public native void ZA(int centreX, int centreY, int radius, int colour, int mode);
 
     /** Stretches a mask of maskWidth bytes a row over a rectangle: colour0 where it is 0, colour1 elsewhere. */

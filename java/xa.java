@@ -10,14 +10,16 @@
  * <p>{@link #P} takes for each vertex its x, y and z, and optionally a label (0 to 255, negative for none) and a mask
  * for {@link #aa}. For each face it takes corners a, b and c, counter-clockwise as seen from the side that is drawn,
  * and an HSL colour; optionally a FACE_ type (FACE_SMOOTH where faceTypes is null), a priority (0 to 9 are drawn in
- * that order whatever their depth, and 10 and 11 as told below), a transparency from 0, opaque, to 255,
- * invisible, a texture space (-1 for none), a texture id ({@link w#TEXTURE_NONE} for none), a label and a mask. Those
- * optional arrays may be null, as may billboards, exportIndices while both export counts are 0, the space arrays while
+ * that order whatever their depth, and 10 and 11 as told below), a transparency from 0, opaque, to 255, invisible, a
+ * texture space (-1 for none), a texture id ({@link w#TEXTURE_NONE} for none), a label and a mask. Those optional
+ * arrays may be null, as may billboards, exportIndices while both export counts are 0, the space arrays while
  * faceSpaces is null or no face is textured, and those that no space's type reads. Labels are grouped only if the
  * function mask has FM_ANIMATE_VERTICES (vertex labels), FM_ANIMATE_COLOURS or FM_ANIMATE_ALPHA (face labels), or
  * FM_ANIMATE_BILLBOARDS (billboard labels). defaultPriority is that of all the faces in a merge ({@link k#va}, {@link
- * k#D}) when priorities is null; -1 counts as 10. Ambient and contrast are those of {@link #X} and {@link #A}, and
- * buildFlags is a sum of MODELBUILD_ constants.
+ * k#D}) when priorities is null, -1 counting as 10, unless no model of the merge has priorities and their defaults are
+ * all the same once those of -1 that come before the first other default are left out: then the merge's faces are
+ * sorted by depth alone. Ambient and contrast are those of {@link #X} and {@link #A}, and buildFlags is a sum of
+ * MODELBUILD_ constants.
  *
  * <p>Faces of priority 10 and of 11 or more, which count as 11, are queued apart, all of 10 before all of 11 and each
  * far to near, and go among the others from the head of that queue: before priority 0 for as long as the head lies
@@ -32,12 +34,13 @@
  * n billboards are followed by their n labels, so that the billboards array holds 8n ints.
  *
  * <p>A texture space of type 0 lays the texture's corners (0, 0), (1, 0) and (0, 1) on the vertices spaceP, spaceM and
- * spaceN. Types 1 (cylinder), 2 (cube) and 3 (sphere) are centred on the faces that use them, around the axis
- * (spaceP, spaceM, spaceN) whose y is in 32767ths, turned about it by spaceAngles in 256ths of a turn; the texture is
- * turned by spaceUvRotations in quarter turns and moved by the offsets in 256ths of a texture. A cube's texture spans
- * scale / 64 units along each axis; a cylinder's spans spaceScaleY / 64 units along the axis and goes spaceScaleZ /
- * 1024 times around it. A textured face without a space has the texture's corners (0, 1), (1, 1) and (0, 0) at a, b
- * and c.
+ * spaceN. Types 1 (cylinder), 2 (cube) and 3 (sphere) are centred on the faces that use them, around the axis (spaceP,
+ * spaceM, spaceN) whose y is in 32767ths, turned about it by spaceAngles in 256ths of a turn; the texture is turned by
+ * spaceUvRotations in quarter turns and moved by the offsets in 256ths of a texture. A cube's texture spans scale / 64
+ * units along each axis; a cylinder's spans spaceScaleY / 64 units along the axis and goes spaceScaleZ / 1024 times
+ * around it, evenly only where spaceScaleX is 0, 1024 or -1024: the angle around it is taken with the space's z (the
+ * model's z for an upright axis) stretched by spaceScaleX / 1024 where that is above 0, or its x by -spaceScaleX / 1024
+ * where it is below. A textured face without a space has the texture's corners (0, 1), (1, 1) and (0, 0) at a, b and c.
  *
  * <p>A model is lit when it is first drawn, and again only once {@link #q}, {@link #L}, {@link #C}, {@link #o}, {@link
  * #i}, {@link #KA} after a colour animation, {@link #u} to a texture of another tint or brightness, or {@link #D}
@@ -49,8 +52,9 @@
  * of these, nor FM_ANIMATE_COLOURS or FM_RETEXTURE, gives up its HSL colours, and a colour animation then changes
  * nothing.
  *
- * <p>Bounds are those of the mesh, the first boundsCount vertices, truncated toward 0; a radius is rounded up. A model
- * without a mesh has least values of 32767, greatest values of -32768 and radii of 0.
+ * <p>Bounds are those of the mesh, the first boundsCount vertices, truncated toward 0; a radius is rounded up, unless
+ * it exceeds a whole number by 0.01 or less. A model without a mesh has least values of 32767, greatest values of
+ * -32768 and radii of 0.
  *
  * <p>A copy overwrites whatever its cache holds: the previous copy through that cache and, if the cache was that copy's
  * target too, what it still shares with its source. So give each live copy a cache of its own.
@@ -93,7 +97,10 @@ public class xa {
     public static final int FACE_SMOOTH = 0;
     /** Face type: lit with one colour. */
     public static final int FACE_FLAT = 1;
-    /** Face type: dropped unless a billboard stands on it; neither is drawn until {@link #D} drops FM_SHARELIGHT. */
+    /**
+     * Face type: dropped unless a billboard stands on it; then neither is drawn until {@link #D} takes FM_SHARELIGHT
+     * away, which makes the face smooth, so never on a model made without FM_SHARELIGHT.
+     */
     public static final int FACE_HIDDEN = 2;
 
     /**
@@ -161,18 +168,26 @@ public class xa {
     /** Returns the function mask. */
     public native int RA();
 
-    /** Begins an animation step by resetting the pivot; returns false if the model has no vertex labels. */
+    /**
+     * Begins an animation step by resetting the pivot; returns false if the model has no vertex labels, being built
+     * without them or without FM_ANIMATE_VERTICES, and true even where all its labels are negative.
+     */
     public native boolean h();
 
-    /** Ends an animation step: the bounds are found again, but the model is relit only if its colours changed. */
+    /**
+     * Ends an animation step: the bounds are found again, but the model is relit only after an ANIM_COLOUR that listed
+     * a label it has, even one that changed nothing.
+     */
     public native void KA();
 
     /**
      * Applies an ANIM_ type to the groups whose labels the array lists, once for each time it lists them: vertex labels
      * for ANIM_ORIGIN to ANIM_SCALE, face labels for ANIM_ALPHA and ANIM_COLOUR, and billboard labels for the others;
-     * null, or labels the model lacks, change nothing. Rotations go z, x, y, or x, z, y if axisOrder is odd. Turned
-     * normals are used when the model is next lit; without FM_ANIMATE_NORMALS they raise IllegalStateException
-     * "Attempted to animate normals when function mask doesn't contain FM_ANIMATE_NORMALS: " once the vertices turned.
+     * null, or labels the model lacks, change nothing, but ANIM_ORIGIN then puts the pivot at (a, b, c). Rotations go
+     * z, x, y, or x, z, y if axisOrder is odd. Turned normals, those of smooth faces only, are used when the model is
+     * next lit, while a flat face keeps its light; without FM_ANIMATE_NORMALS an ANIM_ROTATE with normals raises
+     * IllegalStateException "Attempted to animate normals when function mask doesn't contain FM_ANIMATE_NORMALS: "
+     * after turning the vertices, even where nothing turned.
      */
     public native void va(int type, int[] labels, int a, int b, int c, int axisOrder, boolean normals);
 
@@ -186,7 +201,10 @@ public class xa {
      */
     public native void aa(int type, int[] labels, int a, int b, int c, boolean normals, int mask, int[] frame);
 
-    /** Applies an ANIM_ type to the whole model; rotations go z, x, y and leave the normals. */
+    /**
+     * Applies an ANIM_ type to the whole model; rotations go z, x, y and leave the normals of a model that is lit,
+     * while one not yet lit takes its light from its turned shape when it is first drawn.
+     */
     public native void za(int type, int a, int b, int c);
 
     /** Recolours every face of one HSL colour; needs FM_RECOLOUR. */
