@@ -5,8 +5,8 @@
  *
  * <p>Positions, heights, lifts and radii are in world units, and up is -y: hills have negative heights. Tile (x, z)
  * spans world x from x*tileSize to (x+1)*tileSize and z likewise; corner (x, z) lies at (x*tileSize, z*tileSize).
- * Tile and corner coordinates outside the grid raise IllegalArgumentException, except in {@link #OA} and {@link k#W},
- * where a tile outside counts as absent.
+ * Tile and corner coordinates outside the grid raise IllegalArgumentException, except in {@link #OA}, {@link k#W} and
+ * {@link k#aa}, where a tile outside counts as absent.
  *
  * <p>Tile colours are 16-bit HSL, as {@link w} describes them. A tile is lit once, when it is built, by the toolkit's
  * light and by the slopes of the shading grid, whose rise between a corner's two neighbours is taken over a run of 256,
@@ -20,17 +20,18 @@
  * is drawn plain, and one with {@link w#TEXTURE_NONE} at a corner untextured, but its other corners tinted by their
  * textures. A textured face's texels are multiplied by its corners' lit colours, texel * colour / 256 in each channel,
  * rounded down, so that a white texel takes a level off. cornerScale is the world length over which one copy of the
- * texture is laid, 0 for tileSize. An untextured corner's lit colour c becomes depthColour * d / 256 +
- * c * (255 - d) / 256 in each channel, each quotient rounded down, where depthColour is 0x00RRGGBB and d is 0 if
- * depthScale is 0 and otherwise cornerDepth * 255 / depthScale, rounded down and kept within 16..255: so a plain corner
- * is a level darker than its lit colour ({@link w}), and cornerDepth, 0 to 255, blends it toward depthColour, wholly at
- * depthScale. cornerDepth also counts in height fog ({@link w#s}).
+ * texture is laid, 0 for tileSize. An untextured corner's lit colour c becomes depthColour * d / 256 + c * (255 - d) /
+ * 256 in each channel, each quotient rounded down, where depthColour is 0x00RRGGBB and d is 0 if depthScale is 0 and
+ * otherwise cornerDepth * 255 / depthScale, rounded down and kept within 16..255: so a plain corner is a level darker
+ * than its lit colour ({@link w}), and cornerDepth, 0 to 255 (its low 16 bits taken as unsigned, and more counting as
+ * 255, so that -50 does), blends it toward depthColour, wholly at depthScale. cornerDepth also counts in height fog
+ * ({@link w#s}).
  *
  * <p>The overhead map shows a face in its corners' cornerMapColour, lit as the tile was when it was built, or where
- * cornerMapColour is null in their lit cornerColour; a -1 in either shows near black, so a tile whose faces all show
- * only on the map shows nothing without cornerMapColour. A face drawn with a texture at its first corner shows that
- * texture's mapColour ({@link w#l}) instead, flat and unlit, unless the texture has texelAlpha or the toolkit cannot
- * get it.
+ * cornerMapColour is null in its corners' colours as the tile was built, which for an untextured corner include the
+ * depth blend; a -1 in either shows near black, so a tile whose faces all show only on the map shows nothing without
+ * cornerMapColour. A face drawn with a texture at its first corner shows that texture's mapColour ({@link w#l})
+ * instead, flat and unlit, unless the texture has texelAlpha or the toolkit cannot get it.
  *
  * <p>The point lights that {@link #a} places light tiles only: models take the toolkit's ({@link w#WA}), so a scene lit
  * by a fire needs both. A light falls only on the tiles built before it is placed, and a tile built again loses it. It
@@ -93,9 +94,10 @@ public class fa {
     public native void p();
 
     /**
-     * Builds a tile of up to 85 faces and 256 distinct corners in place of the one there (a null or empty cornerX
-     * builds nothing): cornerX has three entries a face and every other array as many; cornerZ, cornerColour and
-     * cornerTexture cannot be null, and the others can.
+     * Builds a tile of up to 85 faces and 256 distinct corners, the tile's own four counted whether its faces use them
+     * or not, in place of the one there (a null or empty cornerX leaves that one as it is): cornerX has three entries
+     * a face, one or two more being ignored, and every other array as many, though cornerDepth is read only where
+     * depthScale is not 0; cornerZ, cornerColour and cornerTexture cannot be null, and the others can.
      */
     public native void pa(int tileX, int tileZ, int[] cornerX, int[] cornerLift, int[] cornerZ, int[] cornerDepth,
             int[] cornerColour, int[] cornerMapColour, int[] cornerTexture, int[] cornerScale, int depthColour,
@@ -115,9 +117,9 @@ public class fa {
 
     /**
      * Darkens a corner for the tiles built afterwards: lightness is scaled by (74 - shade) / 128, so 0 is the default
-     * and 74 black. The corner takes the shade only if it is greater, as an int, than the corner's shade so far, and
-     * then keeps its low 8 bits, of which 75 to 255 give the lightest colour: so qa(-10) does nothing, qa(20) after
-     * qa(100) keeps 100, and qa(300) after qa(50) leaves 44.
+     * and 74 near black, lightness being kept within 2..126 ({@link w}). The corner takes the shade only if it is
+     * greater, as an int, than the corner's shade so far, and then keeps its low 8 bits, of which 75 to 255 give the
+     * lightest colour: so qa(-10) does nothing, qa(20) after qa(100) keeps 100, and qa(300) after qa(50) leaves 44.
      */
     public native void qa(int cornerX, int cornerZ, int shade);
 
