@@ -9,7 +9,10 @@
 public class ga {
     private long nativeid;
 
-    /** Creates the set: glyphs[i] holds heights[i] rows of widths[i] indices; glyphs cannot be null, its rows can. */
+    /**
+     * Creates the set: glyphs[i] holds heights[i] rows of widths[i] indices; glyphs cannot be null, its rows can, and a
+     * null palette draws every index but 0 as the word 0.
+     */
     public native void X(w toolkit, g pool, byte[][] glyphs, int[] palette, int[] widths, int[] heights, int[] xOffsets,
             int[] yOffsets);
 

@@ -54,7 +54,12 @@ public class q {
     /** Writes the left, top, right and bottom trims to out[0..3]. */
     public native void ja(int[] out);
 
-    /** Draws the sprite with its frame's top-left, top-right and bottom-left corners at the three points. */
+    /**
+     * Draws the sprite with its frame's top-left, top-right and bottom-left corners at the three points, each pixel
+     * taking the stored pixel under its centre. Where the stored width or height is odd, the picture lies half a
+     * stored pixel further right or down than that, so that a scaled draw leaves its first half pixel unpainted and
+     * cuts off the last half.
+     */
     public native void H(float x0, float y0, float x1, float y1, float x2, float y2, int preblend, int colour,
             int blend);
 

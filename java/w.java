@@ -75,11 +75,19 @@ public class w {
      */
     public static final int BLEND_ADDITIVE = 2;
 
-    /** Before blending, a sprite's pixels are multiplied by the colour, channel by channel. */
+    /**
+     * Before blending, a sprite's pixels are multiplied by the colour: s * c / 256 in each of the four bytes, rounded
+     * down, so that white takes a level off, except on a sprite that {@link ca#ma} or {@link v#OA} made, which a colour
+     * of white red, green and blue leaves as it is.
+     */
     public static final int PREBLEND_MULTIPLY = 0;
     /** A sprite's pixels are blended as they are. */
     public static final int PREBLEND_NONE = 1;
-    /** Before blending, a sprite's pixels are mixed with the colour, whose alpha is the sprite's share. */
+    /**
+     * Before blending, a sprite's pixels are mixed with the colour, whose alpha A is the sprite's share: s * A / 256 +
+     * c * (255 - A) / 256 in each of the four bytes, each quotient rounded down, so that white mixed with white gives
+     * FEFEFEFE; with BLEND_ADDITIVE, and on a 32-bit sprite that {@link v#OA} made, 256 - A stands for 255 - A.
+     */
     public static final int PREBLEND_MIX = 2;
 
     /** The id of no texture; as a short it is -1. */
