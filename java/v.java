@@ -6,10 +6,10 @@
  * <p>A draw applies {@code preblend} (a PREBLEND_ constant of {@link w}) with {@code colour} to each pixel, and puts
  * the result on the target by {@code blend} (a BLEND_ constant). BLEND_TRANSPARENT mixes each pixel in by its alpha a,
  * times the colour's alpha / 256 under PREBLEND_MULTIPLY, as (s * a + d * (256 - a)) / 256 in each channel, rounded
- * down, the target's top byte among them: so even an alpha of 255 keeps 1/256 of the target, and green FF over black
- * gives FE. An invalid mode raises IllegalArgumentException once a pixel is in the clip, except in {@link #H}, which
- * then draws nothing. After {@link w#ua}, every draw but {@link #ya} and {@link #c} raises IllegalStateException. The
- * masked draws blend as BLEND_TRANSPARENT with PREBLEND_NONE.
+ * down, s being the pixel after the preblend, and the target's top byte among them: so even an alpha of 255 keeps 1/256
+ * of the target, and green FF over black gives FE. An invalid mode raises IllegalArgumentException once a pixel is in
+ * the clip, except in {@link #H}, which then draws nothing. After {@link w#ua}, every draw but {@link #ya} and {@link
+ * #c} raises IllegalStateException. The masked draws blend as BLEND_TRANSPARENT with PREBLEND_NONE.
  *
  * <p>A sprite made by {@link #OA} differs: its draws work out red, green and blue alone and write a top byte of 0,
  * except that BLEND_OPAQUE with PREBLEND_NONE copies the words, and BLEND_ADDITIVE adds the top bytes modulo 256; and

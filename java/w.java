@@ -86,7 +86,8 @@ public class w {
     /**
      * Before blending, a sprite's pixels are mixed with the colour, whose alpha A is the sprite's share: s * A / 256 +
      * c * (255 - A) / 256 in each of the four bytes, each quotient rounded down, so that white mixed with white gives
-     * FEFEFEFE; with BLEND_ADDITIVE, and on a 32-bit sprite that {@link v#OA} made, 256 - A stands for 255 - A.
+     * FEFEFEFE; 256 - A stands for 255 - A on a sprite that {@link v#OA} made, and with BLEND_ADDITIVE on any other but
+     * those that {@link ca#ma} made.
      */
     public static final int PREBLEND_MIX = 2;
 
