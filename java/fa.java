@@ -95,9 +95,10 @@ public class fa {
 
     /**
      * Builds a tile of up to 85 faces and 256 distinct corners, the tile's own four counted whether its faces use them
-     * or not, in place of the one there (a null or empty cornerX leaves that one as it is): cornerX has three entries
-     * a face, one or two more being ignored, and every other array as many, though cornerDepth is read only where
-     * depthScale is not 0; cornerZ, cornerColour and cornerTexture cannot be null, and the others can.
+     * or not, in place of the one there (a null or empty cornerX leaves that one as it is): cornerX has three entries a
+     * face, one or two more making no face; cornerLift, cornerZ and cornerDepth need as many entries as cornerX, and
+     * the other arrays three a face, though cornerDepth is read only where depthScale is not 0; cornerZ, cornerColour
+     * and cornerTexture cannot be null, and the others can.
      */
     public native void pa(int tileX, int tileZ, int[] cornerX, int[] cornerLift, int[] cornerZ, int[] cornerDepth,
             int[] cornerColour, int[] cornerMapColour, int[] cornerTexture, int[] cornerScale, int depthColour,
@@ -118,8 +119,9 @@ public class fa {
     /**
      * Darkens a corner for the tiles built afterwards: lightness is scaled by (74 - shade) / 128, so 0 is the default
      * and 74 near black, lightness being kept within 2..126 ({@link w}). The corner takes the shade only if it is
-     * greater, as an int, than the corner's shade so far, and then keeps its low 8 bits, of which 75 to 255 give the
-     * lightest colour: so qa(-10) does nothing, qa(20) after qa(100) keeps 100, and qa(300) after qa(50) leaves 44.
+     * greater, as an int, than the corner's shade so far, and then keeps its low 8 bits, of which 75 to 255 give any
+     * lightness but 0 the lightest colour, 126: so qa(-10) does nothing, qa(20) after qa(100) keeps 100, and qa(300)
+     * after qa(50) leaves 44.
      */
     public native void qa(int cornerX, int cornerZ, int shade);
 

@@ -128,7 +128,7 @@ public class xa {
     public static final int ANIM_COLOUR = 7;
     /** Animation: moves billboards by (a, b). */
     public static final int ANIM_BILLBOARD_TRANSLATE = 8;
-    /** Animation: adds a to the billboards' angle. */
+    /** Animation: adds a to the billboards' angle, which no draw reads: a billboard is never turned. */
     public static final int ANIM_BILLBOARD_ROTATE = 9;
     /** Animation: scales billboards by (a, b). */
     public static final int ANIM_BILLBOARD_SCALE = 10;
