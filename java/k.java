@@ -6,19 +6,20 @@
  * model's faces are sorted, and the client draws tiles and models far to near.
  *
  * <p>A {@code matrix} places a model in the world. A {@code pick} array may be null; for a model that is drawn it
- * receives the target x and y of the top and of the bottom of the model's axis, its radius about that axis ({@link
- * xa#k}) in pixels at the depth of the farther end, and 1, each truncated, so it must hold 6 ints. A {@code divisor} of
- * -1 projects each point by its depth, and any other stands in for the depth, which gives a parallel projection when it
- * is above 0. A model in view with more faces, or more vertices counting its extra points, than the context was made
- * for raises RuntimeException "numf invalid" or "nump invalid"; one out of view raises nothing.
+ * receives the target x and y of the top and of the bottom of the upright line through the middle of the mesh's x and z
+ * bounds, the model's radius about its y axis ({@link xa#k}) in pixels across, at the depth of that line's farther end,
+ * and 1, each truncated, so it must hold 6 ints. A {@code divisor} of -1 projects each point by its depth, and any
+ * other stands in for the depth, which gives a parallel projection when it is above 0. A model in view with more faces,
+ * or more vertices counting its extra points, than the context was made for raises RuntimeException "numf invalid" or
+ * "nump invalid"; one out of view raises nothing.
  *
- * <p>Particles, at most 8,191 a call, come as parallel arrays: world x, y and z with 12 fraction bits, an ARGB colour,
- * a size, a texture id or {@link w#TEXTURE_NONE} for a disc, and, among the faces of a model that has priorities, a
- * priority like theirs. With n = size / 4 / depth, each quotient rounded down and the depth truncated, a disc is the
- * circle of radius n / 2, rounded down, of {@link w#ZA} with BLEND_TRANSPARENT, so 2 * (n / 2) + 1 pixels wide, and a
- * textured particle a square 2n wide, its texels multiplied by the colour; where n is 0 nothing is drawn. The model's
- * matrix does not move them, and an array may be null only when particleCount is 0, or for priorities when the model
- * has none.
+ * <p>Particles, at most 8,191 a call, come as parallel arrays: world x, y and z with 12 fraction bits, which are
+ * dropped, rounding down, before a particle is projected, an ARGB colour, a size, a texture id or {@link
+ * w#TEXTURE_NONE} for a disc, and, among the faces of a model that has priorities, a priority like theirs. With n =
+ * size / 4 / depth, each quotient rounded down and the depth truncated, a disc is the circle of radius n / 2, rounded
+ * down, of {@link w#ZA} with BLEND_TRANSPARENT, so 2 * (n / 2) + 1 pixels wide, and a textured particle a square 2n
+ * wide, its texels multiplied by the colour; where n is 0 nothing is drawn. The model's matrix does not move them, and
+ * an array may be null only when particleCount is 0, or for priorities when the model has none.
  *
  * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque model
  * face leaves 255, a textured one about its texel's alpha, mixed with the pixel's top byte where the texture has
@@ -94,8 +95,8 @@ public class k {
 
     /**
      * Tells whether target pixel (x, y) lies strictly inside the screen rectangle of the model's bounds and, unless
-     * boundsOnly, inside or on that of one of its faces; the context needs room for as many vertices as the mesh has,
-     * and at least 8, but its face capacity is not checked.
+     * boundsOnly, inside or on that of one of its faces; the context needs room for at least 8 vertices, and a test of
+     * the faces at a pixel inside the bounds room for as many as the mesh has; its face capacity is not checked.
      */
     public native boolean ia(xa model, int x, int y, qa matrix, boolean boundsOnly);
 

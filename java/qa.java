@@ -2,8 +2,9 @@
  * A matrix: a rotation followed by a translation, which places a model in the world or the world before the camera.
  * Angles have 16,384 steps to the turn: a quarter turn (4,096) about x takes +y to +z, about y takes +z to +x, and
  * about z takes +x to +y. Transformed points are worked out in single precision and then truncated toward zero, so a
- * result can be one off the exact value (A(4096) takes (7, -7, 7) to (6, 7, 7)), and one whose single value lies beyond
- * the int range, as from 2,147,483,584 up, becomes Integer.MIN_VALUE; a point array holds at least three ints.
+ * result can be one off the exact value (A(4096) takes (7, -7, 7) to (6, 7, 7)), and one that comes to 2^31 or more in
+ * single precision, as every result from 2,147,483,584 up does and some a little below, since each step is rounded,
+ * becomes Integer.MIN_VALUE; a point array holds at least three ints.
  */
 public class qa {
     private long nativeid;

@@ -77,8 +77,8 @@ public class w {
 
     /**
      * Before blending, a sprite's pixels are multiplied by the colour: s * c / 256 in each of the four bytes, rounded
-     * down, so that white takes a level off, except on a sprite that {@link ca#ma} or {@link v#OA} made, which a colour
-     * of white red, green and blue leaves as it is.
+     * down, so that white takes a level off, except that under BLEND_TRANSPARENT a colour of white red, green and blue
+     * leaves the pixels of a sprite that {@link ca#ma} or {@link v#OA} made as they are.
      */
     public static final int PREBLEND_MULTIPLY = 0;
     /** A sprite's pixels are blended as they are. */

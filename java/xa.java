@@ -99,7 +99,8 @@ public class xa {
     public static final int FACE_FLAT = 1;
     /**
      * Face type: dropped unless a billboard stands on it; then neither is drawn until {@link #D} takes FM_SHARELIGHT
-     * away, which makes the face smooth, so never on a model made without FM_SHARELIGHT.
+     * away, which makes the face smooth, so never on a model made without FM_SHARELIGHT. On a model drawn before that,
+     * its corners keep the normals that they had without it.
      */
     public static final int FACE_HIDDEN = 2;
 
