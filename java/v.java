@@ -82,9 +82,10 @@ public class v {
 
     /**
      * Draws the sprite with its frame's top-left, top-right and bottom-left corners at the three points, each pixel
-     * taking the stored pixel under its centre. Where the stored width or height is odd, the picture lies half a
-     * stored pixel further right or down than that, so that a scaled draw leaves its first half pixel unpainted and
-     * cuts off the last half.
+     * taking the stored pixel under its centre. Where the stored width or height is odd, the picture lies half a stored
+     * pixel further right or down than that, so that a scaled draw leaves its first half pixel unpainted and cuts off
+     * the last half, and a centre that falls between two stored pixels takes either, not always the same one. A point's
+     * fraction of a pixel counts for nothing: at (4.75, 4.75) a draw is the same as at (4, 4).
      */
     public native void H(float x0, float y0, float x1, float y1, float x2, float y2, int preblend, int colour,
             int blend);
