@@ -1,9 +1,9 @@
 /**
  * A memory pool: holds the data of sprites, glyph sets, masks, grounds and models. When it runs short it compacts
  * itself, then asks the client to free objects through {@link w#R}, and then grows by tenths until the block fits,
- * unless what R freed leaves room for the block and 307,200 bytes to spare. Once the pool is freed, the objects made in
- * it lose their data: drawing them, or making more objects in the pool, raises NullPointerException, while freeing them
- * still works.
+ * unless what R freed leaves room for the block and at least 307,200 bytes free before it is placed. Once the pool is
+ * freed, the objects made in it lose their data: drawing them, or making more objects in the pool, raises
+ * NullPointerException, while freeing them still works.
  */
 public class g {
     private long nativeid;

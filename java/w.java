@@ -51,8 +51,9 @@
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
  * shading there, which is no coverage: without fog 0xFF on a model's opaque plain faces, 0xFE on its opaque textured
- * ones and small values such as 0x07 on terrain; under fog other values, such as 0 on a model's opaque faces, and a
- * face drawn in the fog colour alone takes the top byte of the colour given to {@link #Q}.
+ * ones, and on terrain about 0x87 - d / 2, d being the corner's depth share ({@link fa}), or 0x07 where depthScale is
+ * 0; under fog other values, such as 0 on a model's opaque plain faces, and a face drawn in the fog colour alone takes
+ * the top byte of the fog colour in force, that of {@link #Q}, or of {@link #s} under height fog.
  *
  * <p>The library calls {@link #X}, {@link #m}, {@link #R} and {@link #qa} in the middle of other calls; override them
  * to supply textures and to free memory. What they throw reaches the caller of that call unchanged. Deliver a texture
@@ -184,9 +185,9 @@ public class w {
 
     /**
      * Sets the near and the far distance, in world units; they start at 50 and 3,500. Near is the nearest depth that is
-     * drawn. Far ends the fog band: a model whose bounds lie wholly at or beyond it is not drawn, nor is a particle,
-     * and {@link #F} says false there, but tiles and the faces of a model that reaches nearer are drawn beyond it, in
-     * the fog colour while fog is on.
+     * drawn. Far ends the fog band: a model whose bounds lie wholly at or beyond it is not drawn, nor a particle beyond
+     * it, and {@link #F} says false beyond it, but tiles and the faces of a model that reaches nearer are drawn beyond
+     * it, in the fog colour while fog is on.
      */
     public native void d(int near, int far);
 
@@ -235,8 +236,8 @@ public class w {
      * face whose corners all have a share of 254 or more, or any face of a tile built with a depthScale of 0, is drawn
      * in the fog colour alone, and other plain faces take no fog. A tile corner that lies in the band of depth fog is
      * raised too, up the screen, by cornerDepth * (its depth - far + 255) / 255 units, at most cornerDepth, before it
-     * is projected, so that distant tiles can rise out of view, and a tile whose corners all lie more than 255 units
-     * beyond the far distance is not drawn.
+     * is projected, so that distant tiles can rise out of view, and a tile whose four grid corners all lie more than
+     * 255 units beyond the far distance is not drawn.
      */
     public native void s(int offset, int colour, int unused1, int unused2);
 
@@ -294,9 +295,9 @@ public class w {
      * ground made with {@link fa#GROUND_TRANSLUCENT}, kind 4 is never tinted, and kind 6 takes no point lights on a
      * model unless the model is fogged, by height fog or by a fog band that its bounds reach into. The scroll speeds
      * are signed (see {@link #u}). With hiddenOnModels, a model leaves out its faces of this texture when it is built,
-     * while tiles still draw theirs. The low 16 bits of mapColour are the HSL colour that the overhead map shows, flat
-     * and unlit, for tile faces drawn with this texture at their first corner, unless texelAlpha; the map reads it each
-     * time it is drawn. blendType is a TEXBLEND_ constant.
+     * or first lit if it was not known then, while tiles still draw theirs. The low 16 bits of mapColour are the HSL
+     * colour that the overhead map shows, flat and unlit, for tile faces drawn with this texture at their first corner,
+     * unless texelAlpha; the map reads it each time it is drawn. blendType is a TEXBLEND_ constant.
      */
     public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
             int scrollU, int scrollV, int kind, int mapColour, int blendType, boolean wrapU, boolean wrapV);
