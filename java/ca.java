@@ -62,9 +62,10 @@ public class ca {
 
     /**
      * Tiles a rectangle with the sprite, one frame apart, row by row; a sprite that is the target shows in each tile
-     * what the tiles before it drew. Each tile paints all its stored pixels that the rectangle holds, so when negative
-     * trims make the frame much smaller than those, each pixel is painted once for every tile over it, and one call
-     * can take minutes.
+     * what the tiles before it drew. Each tile paints all its stored pixels that lie in the clip and before the
+     * rectangle's right and bottom edges, so that negative trims let the first tiles spill over its left and top edges;
+     * and when negative trims make the frame much smaller than the stored pixels, each pixel is painted once for every
+     * tile over it, and one call can take minutes.
      */
     public native void la(int x, int y, int width, int height, int preblend, int colour, int blend);
 
