@@ -133,8 +133,8 @@ public class fa {
      * since up is -y. Each corner of a face is taken to the cell it falls in, rounded down, and the face covers the
      * cells whose least corner then lies inside it or on its edges of least x or z, but not on the others, so a box
      * from x = 0 to 100 covers, in cells of 8, the cells 0 to 11, which end at 96: a shadow ends up to a cell short of
-     * its far sides. Only the faces
-     * turned toward the light, as seen along it, cover any cell, and only textured faces darken.
+     * its far sides. Only the faces turned toward the light, as seen along it, cover any cell, and only textured faces
+     * darken.
      */
     public native void H(pa shadow, int x, int y, int z, int unused1, int unused2);
 

@@ -113,8 +113,8 @@ public class w {
 
     /**
      * Callback: a texture's descriptor is needed. Deliver it with {@link #l} and return true, or false; a {@link #J}
-     * here delivers the texels as well, and {@link #m} is then not called. What is
-     * not delivered is asked for again each time it is needed, as when a face that uses it is built or lit.
+     * here delivers the texels as well, and {@link #m} is then not called. What is not delivered is asked for again
+     * each time it is needed, as when a face that uses it is built or lit.
      */
     protected boolean X(short id) {
         return false;
@@ -186,8 +186,8 @@ public class w {
     /**
      * Sets the near and the far distance, in world units; they start at 50 and 3,500. Near is the nearest depth that is
      * drawn. Far ends the fog band: a model whose bounds lie wholly at or beyond it is not drawn, nor a particle beyond
-     * it, and {@link #F} says false beyond it, but tiles and the faces of a model that reaches nearer are drawn beyond
-     * it, in the fog colour while fog is on.
+     * it, and {@link #F} says false there, but tiles and the faces of a model that reaches nearer are drawn beyond it,
+     * in the fog colour while fog is on.
      */
     public native void d(int near, int far);
 
