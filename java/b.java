@@ -17,7 +17,9 @@ public class b {
 
     /**
      * Replaces the component and the buffer, whose pixels are lost and start again at 0; on failure the old ones stay.
-     * A toolkit whose target the old buffer was has no target until {@link w#e} is called again.
+     * A toolkit whose target the old buffer was has no target until {@link w#e} is called again. The buffer does not
+     * follow the component's size: when the component is resized, call this with the new size, then {@link w#e}, and
+     * then {@link w#GA} again if a projection was set, since {@link w#e} moves its centre to the new buffer's middle.
      */
     public native void U(Component component, int width, int height);
 

@@ -11,9 +11,9 @@
  * IllegalStateException. The masked draws blend as BLEND_TRANSPARENT with PREBLEND_NONE.
  *
  * <p>A sprite made by {@link #ma} differs: its draws work out red, green and blue alone and write a top byte of 0,
- * except that PREBLEND_NONE copies the words under BLEND_OPAQUE and BLEND_TRANSPARENT, and BLEND_ADDITIVE adds the top
- * bytes modulo 256; after {@link w#ua} all its draws raise IllegalStateException; and its {@link #ya} raises for an
- * invalid mode even when nothing is in the clip.
+ * except that PREBLEND_NONE copies the words under BLEND_OPAQUE and BLEND_TRANSPARENT, and BLEND_ADDITIVE adds the
+ * sprite's top byte as stored, whatever the preblend, to the target's, modulo 256; after {@link w#ua} all its draws
+ * raise IllegalStateException; and its {@link #ya} raises for an invalid mode even when nothing is in the clip.
  */
 public class ca {
     private long nativeid;

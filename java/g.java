@@ -1,9 +1,10 @@
 /**
  * A memory pool: holds the data of sprites, glyph sets, masks, grounds and models. When it runs short it compacts
- * itself, then asks the client to free objects through {@link w#R}, and then grows by tenths until the block fits,
- * unless what R freed leaves room for the block and at least 307,200 bytes free before it is placed. Once the pool is
- * freed, the objects made in it lose their data: drawing them, or making more objects in the pool, raises
- * NullPointerException, while freeing them still works.
+ * itself, then asks the client to free objects through {@link w#R} and compacts again. If the block still does not fit,
+ * or it fits but fewer than 307,200 bytes are free before it is placed, the pool then grows by a tenth, and by more
+ * tenths until the block fits: so a pool of 1,000,000 bytes grows to 1,100,000 even where R freed room for the block,
+ * if it left less than 307,200 free. Once the pool is freed, the objects made in it lose their data: drawing them, or
+ * making more objects in the pool, raises NullPointerException, while freeing them still works.
  */
 public class g {
     private long nativeid;

@@ -7,19 +7,20 @@
  *
  * <p>A {@code matrix} places a model in the world. A {@code pick} array may be null; for a model that is drawn it
  * receives the target x and y of the top and of the bottom of the upright line through the middle of the mesh's x and z
- * bounds, the model's radius about its y axis ({@link xa#k}) in pixels across, at the depth of that line's farther end,
- * and 1, each truncated, so it must hold 6 ints. A {@code divisor} of -1 projects each point by its depth, and any
- * other stands in for the depth, which gives a parallel projection when it is above 0. A model in view with more faces,
- * or more vertices counting its extra points, than the context was made for raises RuntimeException "numf invalid" or
- * "nump invalid"; one out of view raises nothing.
+ * bounds, the model's radius about its y axis ({@link xa#k}) in pixels, a radius and not a width, at the depth of that
+ * line's farther end, and 1, each truncated, so it must hold 6 ints. A {@code divisor} of -1 projects each point by its
+ * depth, and any other stands in for the depth, which gives a parallel projection when it is above 0. A model in view
+ * with more faces, or more vertices counting its extra points, than the context was made for raises RuntimeException
+ * "numf invalid" or "nump invalid"; one out of view raises nothing.
  *
- * <p>Particles, at most 8,191 a call, come as parallel arrays: world x, y and z with 12 fraction bits, which are
- * dropped, rounding down, before a particle is projected, an ARGB colour, a size, a texture id or {@link
- * w#TEXTURE_NONE} for a disc, and, among the faces of a model that has priorities, a priority like theirs. With n =
- * size / 4 / depth, each quotient rounded down and the depth truncated, a disc is the circle of radius n / 2, rounded
- * down, of {@link w#ZA} with BLEND_TRANSPARENT, so 2 * (n / 2) + 1 pixels wide, and a textured particle a square 2n
- * wide, its texels multiplied by the colour; where n is 0 nothing is drawn. The model's matrix does not move them, and
- * an array may be null only when particleCount is 0, or for priorities when the model has none.
+ * <p>Particles, at most 8,191 a call, come as parallel arrays, positions holding three ints a particle, its world x, y
+ * and z with 12 fraction bits, which are dropped, rounding down, before it is projected, and the others one entry a
+ * particle: an ARGB colour, a size, a texture id or {@link w#TEXTURE_NONE} for a disc, and, among the faces of a model
+ * that has priorities, a priority like theirs. With n = size / 4 / depth, each quotient rounded down and the depth
+ * truncated, a disc is the circle of radius n / 2, rounded down, of {@link w#ZA} with BLEND_TRANSPARENT, so 2 * (n / 2)
+ * + 1 pixels wide, and a textured particle a square 2n wide, its texels multiplied by the colour; where n is 0 nothing
+ * is drawn. The model's matrix does not move them, and an array may be null only when particleCount is 0, or for
+ * priorities when the model has none.
  *
  * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque model
  * face leaves 255, a textured one about its texel's alpha, mixed with the pixel's top byte where the texture has
@@ -94,9 +95,15 @@ public class k {
             int[] sizes, short[] textures, byte[] priorities, int particleCount, int[] exported);
 
     /**
-     * Tells whether target pixel (x, y) lies strictly inside the screen rectangle of the model's bounds and, unless
-     * boundsOnly, inside or on that of one of its faces; the context needs room for at least 8 vertices, and a test of
-     * the faces at a pixel inside the bounds room for as many as the mesh has; its face capacity is not checked.
+     * Tells whether target pixel (x, y) lies strictly inside the screen rectangle of the model's bounds box and, unless
+     * boundsOnly, inside or on that of one of its faces, each rectangle spanning its corners' projections rounded to
+     * the nearest pixel, where the box leaves out its corners before the near distance and a face with any such corner
+     * is left out. A face is drawn from its least rounded x and y to one short of its greatest, so against the pixels
+     * drawn the test leaves out the bounds' first column and first row, and takes in the column and the row after each
+     * face within the bounds: three 30 x 40 quads side by side at depth 500 that draw columns 8 to 37, 49 to 78 and 90
+     * to 119 and rows 44 to 83 are hit with boundsOnly at columns 9 to 119 and rows 45 to 83, and by their faces at
+     * columns 9 to 38, 49 to 79 and 90 to 119. The context needs room for at least 8 vertices, and a test of the faces
+     * at a pixel inside the bounds room for as many as the mesh has; its face capacity is not checked.
      */
     public native boolean ia(xa model, int x, int y, qa matrix, boolean boundsOnly);
 

@@ -12,8 +12,9 @@
  * #c} raises IllegalStateException. The masked draws blend as BLEND_TRANSPARENT with PREBLEND_NONE.
  *
  * <p>A sprite made by {@link #OA} differs: its draws work out red, green and blue alone and write a top byte of 0,
- * except that BLEND_OPAQUE with PREBLEND_NONE copies the words, and BLEND_ADDITIVE adds the top bytes modulo 256; and
- * after {@link w#ua} its {@link #c} raises IllegalStateException too.
+ * except that BLEND_OPAQUE with PREBLEND_NONE copies the words, and BLEND_ADDITIVE adds the sprite's top byte as
+ * stored, whatever the preblend, to the target's, modulo 256; and after {@link w#ua} its {@link #c} raises
+ * IllegalStateException too.
  */
 public class v {
     private long nativeid;

@@ -50,10 +50,10 @@
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
- * shading there, which is no coverage: without fog 0xFF on a model's opaque plain faces, 0xFE on its opaque textured
- * ones, and on terrain about 0x87 - d / 2, d being the corner's depth share ({@link fa}), or 0x07 where depthScale is
- * 0; under fog other values, such as 0 on a model's opaque plain faces, and a face drawn in the fog colour alone takes
- * the top byte of the fog colour in force, that of {@link #Q}, or of {@link #s} under height fog.
+ * shading there, which is no coverage and can change from pixel to pixel of one face, as it does in {@link k#YA}:
+ * without fog or point lights a model's opaque plain faces read 0xFF where they are flat, while a smooth one can read
+ * other values, such as 0x00, 0x01 or 0xFE, and a face drawn in the fog colour alone takes the top byte of the fog
+ * colour in force, that of {@link #Q}, or of {@link #s} under height fog.
  *
  * <p>The library calls {@link #X}, {@link #m}, {@link #R} and {@link #qa} in the middle of other calls; override them
  * to supply textures and to free memory. What they throw reaches the caller of that call unchanged. Deliver a texture
@@ -128,7 +128,18 @@ public class w {
         return false;
     }
 
-    /** Callback: a pool is short of room. Free objects that the running call does not use, or let the pool grow. */
+    /**
+     * Callback: a pool is short of room. Free objects that the running call does not use, or let the pool grow. Only
+     * the calls that take memory from a pool call it, on the toolkit that the pool was made with: making a sprite,
+     * glyph set, mask or ground; {@link fa#pa}, {@link fa#a}, and {@link fa#OA} and {@link xa#EA} where reuse is not
+     * large enough; {@link k#W} on a ground with a shadow map, once a shadow has reached the tile; {@link xa#P}; {@link
+     * xa#SA} where the cache lacks room, the copy's storage coming from the pool of the model copied, which for a copy
+     * is that of its source, never from the target's or the cache's, which {@link xa#oa} makes without a pool; a
+     * model's lighting, at its first draw or the first after its light was dropped ({@link xa}), or in {@link xa#SA}
+     * with prelight, and {@link k#s}; the turns of {@link xa} on a model built with MODELBUILD_POINTLIGHTS; and {@link
+     * k#va} and {@link k#D}, from the toolkit's own pool, at every draw. What the callback itself allocates does not
+     * call it again.
+     */
     protected void R() {}
 
     /** Callback: returns an unbound {@link pa}, to which the library binds a new shadow. */
@@ -185,9 +196,10 @@ public class w {
 
     /**
      * Sets the near and the far distance, in world units; they start at 50 and 3,500. Near is the nearest depth that is
-     * drawn. Far ends the fog band: a model whose bounds lie wholly at or beyond it is not drawn, nor a particle beyond
-     * it, and {@link #F} says false there, but tiles and the faces of a model that reaches nearer are drawn beyond it,
-     * in the fog colour while fog is on.
+     * drawn. Far ends the fog band: a model is not drawn once the nearer end of its y axis within its bounds, (0, least
+     * y, 0) or (0, greatest y, 0) in its own space, lies at a depth of at least far plus its radius {@link xa#k}, nor a
+     * particle beyond far, and {@link #F} says false there, but tiles and the faces of a model that reaches nearer are
+     * drawn beyond it, in the fog colour while fog is on.
      */
     public native void d(int near, int far);
 
@@ -294,10 +306,12 @@ public class w {
      * colour with grey in tint/256 parts and brightness raises it by brightness/256; kinds 4 and 8 are translucent on a
      * ground made with {@link fa#GROUND_TRANSLUCENT}, kind 4 is never tinted, and kind 6 takes no point lights on a
      * model unless the model is fogged, by height fog or by a fog band that its bounds reach into. The scroll speeds
-     * are signed (see {@link #u}). With hiddenOnModels, a model leaves out its faces of this texture when it is built,
-     * or first lit if it was not known then, while tiles still draw theirs. The low 16 bits of mapColour are the HSL
-     * colour that the overhead map shows, flat and unlit, for tile faces drawn with this texture at their first corner,
-     * unless texelAlpha; the map reads it each time it is drawn. blendType is a TEXBLEND_ constant.
+     * are signed (see {@link #u}). With hiddenOnModels, models do not draw their faces of this texture, while tiles
+     * still draw theirs: a model built while a descriptor with it is known leaves those faces out for good, and any
+     * model skips them at a draw while the texels that {@link #J} last delivered for the id came with it. The low 16
+     * bits of mapColour are the HSL colour that the overhead map shows, flat and unlit, for tile faces drawn with this
+     * texture at their first corner, unless texelAlpha; the map reads it each time it is drawn. blendType is a
+     * TEXBLEND_ constant.
      */
     public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
             int scrollU, int scrollV, int kind, int mapColour, int blendType, boolean wrapU, boolean wrapV);

@@ -127,7 +127,10 @@ public class xa {
     public static final int ANIM_ALPHA = 5;
     /** Animation: adds a to the faces' hue, which wraps, and b and c to their saturation and lightness, which stop. */
     public static final int ANIM_COLOUR = 7;
-    /** Animation: moves billboards by (a, b). */
+    /**
+     * Animation: moves billboards by (a, b) world units along the camera's x and y, to the right and down the screen,
+     * so by about a * scaleX / depth and b * scaleY / depth pixels ({@link w#GA}).
+     */
     public static final int ANIM_BILLBOARD_TRANSLATE = 8;
     /** Animation: adds a to the billboards' angle, which no draw reads: a billboard is never turned. */
     public static final int ANIM_BILLBOARD_ROTATE = 9;
