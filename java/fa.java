@@ -71,7 +71,10 @@
  * that a shadow casts into a neighbouring tile shows only once a shadow reaches that tile too.
  */
 public class fa {
-    /** Flag: faces whose texture is of kind 4 or 8 are drawn translucent. */
+    /**
+     * Flag: faces that have one texture of kind 4 or 8 at all three corners, and one cornerScale at all three, are
+     * drawn translucent; a face whose corners differ in either is drawn opaque.
+     */
     public static final int GROUND_TRANSLUCENT = 0x8;
     /**
      * Flag: the ground has a shadow map, if a tile is 1 to 128 shadow cells ({@link w#ya}) wide when it is made.

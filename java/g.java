@@ -1,10 +1,12 @@
 /**
- * A memory pool: holds the data of sprites, glyph sets, masks, grounds and models. When it runs short it compacts
- * itself, then asks the client to free objects through {@link w#R} and compacts again. If the block still does not fit,
- * or it fits but fewer than 307,200 bytes are free before it is placed, the pool then grows by a tenth, and by more
- * tenths until the block fits: so a pool of 1,000,000 bytes grows to 1,100,000 even where R freed room for the block,
- * if it left less than 307,200 free. Once the pool is freed, the objects made in it lose their data: drawing them, or
- * making more objects in the pool, raises NullPointerException, while freeing them still works.
+ * A memory pool: holds the data of sprites, glyph sets, masks, grounds and models. A block that does not fit after the
+ * last one first makes the pool compact itself; only if it still does not fit does the pool ask the client to free
+ * objects through {@link w#R} and compact again. If the block still does not fit then, or it fits but fewer than
+ * 307,200 bytes are free before it is placed, the pool grows, by a tenth of its size, rounded down but at least a byte,
+ * step after step until the block fits: so a pool of 1,000,000 bytes grows to 1,100,000 even where R freed room for the
+ * block, if it left less than 307,200 free, and to 1,210,000 for a block of 100,004 bytes that R made no room for. Once
+ * the pool is freed, the objects made in it lose their data: drawing them, or making more objects in the pool, raises
+ * NullPointerException, while freeing them still works.
  */
 public class g {
     private long nativeid;

@@ -7,11 +7,12 @@
  *
  * <p>A {@code matrix} places a model in the world. A {@code pick} array may be null; for a model that is drawn it
  * receives the target x and y of the top and of the bottom of the upright line through the middle of the mesh's x and z
- * bounds, the model's radius about its y axis ({@link xa#k}) in pixels, a radius and not a width, at the depth of that
- * line's farther end, and 1, each truncated, so it must hold 6 ints. A {@code divisor} of -1 projects each point by its
- * depth, and any other stands in for the depth, which gives a parallel projection when it is above 0. A model in view
- * with more faces, or more vertices counting its extra points, than the context was made for raises RuntimeException
- * "numf invalid" or "nump invalid"; one out of view raises nothing.
+ * bounds, at x = (least x + greatest x) / 2 and z likewise, each rounded down, in the model's own axes, the model's
+ * radius about its y axis ({@link xa#k}) in pixels, a radius and not a width, at the depth of that line's farther end,
+ * and 1, each truncated, so it must hold 6 ints. A {@code divisor} of -1 projects each point by its depth, and any
+ * other stands in for the depth, which gives a parallel projection when it is above 0. A model in view with more faces,
+ * or more vertices counting its extra points, than the context was made for raises RuntimeException "numf invalid" or
+ * "nump invalid"; one out of view raises nothing.
  *
  * <p>Particles, at most 8,191 a call, come as parallel arrays, positions holding three ints a particle, its world x, y
  * and z with 12 fraction bits, which are dropped, rounding down, before it is projected, and the others one entry a
@@ -22,9 +23,10 @@
  * is drawn. The model's matrix does not move them, and an array may be null only when particleCount is 0, or for
  * priorities when the model has none.
  *
- * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque model
- * face leaves 255, a textured one about its texel's alpha, mixed with the pixel's top byte where the texture has
- * per-texel alpha, and a translucent one less, and shading can shift or wrap it as it does for {@link #YA}.
+ * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque
+ * plain model face leaves 255 where it is not fogged, a textured one about its texel's alpha, or that mixed with the
+ * pixel's top byte where the texels' alpha mixes them in, a translucent one less, and a fogged one other values, such
+ * as 0.
  */
 public class k {
     private long nativeid;

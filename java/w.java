@@ -50,10 +50,10 @@
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
- * shading there, which is no coverage and can change from pixel to pixel of one face, as it does in {@link k#YA}:
- * without fog or point lights a model's opaque plain faces read 0xFF where they are flat, while a smooth one can read
- * other values, such as 0x00, 0x01 or 0xFE, and a face drawn in the fog colour alone takes the top byte of the fog
- * colour in force, that of {@link #Q}, or of {@link #s} under height fog.
+ * shading there, which is no coverage and can change from pixel to pixel of one face: a model's opaque plain faces
+ * read 0xFF where they are flat and neither fogged nor lit by point lights, other faces can read other values, and a
+ * tile face drawn in the fog colour alone takes the top byte of the fog colour in force, that of {@link #Q}, or of
+ * {@link #s} under height fog, each kept at 0xFC at most, or that of {@link #a} as given.
  *
  * <p>The library calls {@link #X}, {@link #m}, {@link #R} and {@link #qa} in the middle of other calls; override them
  * to supply textures and to free memory. What they throw reaches the caller of that call unchanged. Deliver a texture
@@ -79,7 +79,9 @@ public class w {
     /**
      * Before blending, a sprite's pixels are multiplied by the colour: s * c / 256 in each of the four bytes, rounded
      * down, so that white takes a level off, except that under BLEND_TRANSPARENT a colour of white red, green and blue
-     * leaves the pixels of a sprite that {@link ca#ma} or {@link v#OA} made as they are.
+     * leaves the pixels of a sprite that {@link ca#ma} or {@link v#OA} made unmultiplied, to be mixed by the colour's
+     * alpha A alone: one that ca.ma made then mixes as (s * A + d * (255 - A)) / 256 in each channel, rounded down, so
+     * that at an alpha of 255 it comes out a level under its pixels all the same.
      */
     public static final int PREBLEND_MULTIPLY = 0;
     /** A sprite's pixels are blended as they are. */
@@ -113,8 +115,10 @@ public class w {
 
     /**
      * Callback: a texture's descriptor is needed. Deliver it with {@link #l} and return true, or false; a {@link #J}
-     * here delivers the texels as well, and {@link #m} is then not called. What is not delivered is asked for again
-     * each time it is needed, as when a face that uses it is built or lit.
+     * here delivers the texels as well, and {@link #m} is then not called, but the look-up that asked then reads the
+     * descriptor as all 0, as if none had been delivered, and only the look-ups after it read J's: so {@link xa#u} to a
+     * texture first delivered that way takes its tint and brightness for 0 when it decides whether to relight. What is
+     * not delivered is asked for again each time it is needed, as when a face that uses it is built or lit.
      */
     protected boolean X(short id) {
         return false;
@@ -132,13 +136,14 @@ public class w {
      * Callback: a pool is short of room. Free objects that the running call does not use, or let the pool grow. Only
      * the calls that take memory from a pool call it, on the toolkit that the pool was made with: making a sprite,
      * glyph set, mask or ground; {@link fa#pa}, {@link fa#a}, and {@link fa#OA} and {@link xa#EA} where reuse is not
-     * large enough; {@link k#W} on a ground with a shadow map, once a shadow has reached the tile; {@link xa#P}; {@link
-     * xa#SA} where the cache lacks room, the copy's storage coming from the pool of the model copied, which for a copy
-     * is that of its source, never from the target's or the cache's, which {@link xa#oa} makes without a pool; a
-     * model's lighting, at its first draw or the first after its light was dropped ({@link xa}), or in {@link xa#SA}
-     * with prelight, and {@link k#s}; the turns of {@link xa} on a model built with MODELBUILD_POINTLIGHTS; and {@link
-     * k#va} and {@link k#D}, from the toolkit's own pool, at every draw. What the callback itself allocates does not
-     * call it again.
+     * large enough; the first {@link k#W} of a tile after a shadow reached it, on a ground with a shadow map; {@link
+     * xa#P}; {@link xa#SA} where the cache lacks room, the copy's storage coming from the pool of the model copied,
+     * which for a copy is that of its source, never from the target's or the cache's, which {@link xa#oa} makes without
+     * a pool; a model's lighting, at its first draw or the first after its light was dropped ({@link xa}), or in {@link
+     * xa#SA} with prelight, and {@link k#s}; the turns of {@link xa} on a model built with MODELBUILD_POINTLIGHTS; and
+     * {@link k#va} and {@link k#D} at every draw, from the toolkit's own pool and, where they merge two or more models,
+     * from the pool of the last of them. What the callback allocates in the pool that is short does not call it again,
+     * but a block that another pool is short of calls that pool's R, inside this one.
      */
     protected void R() {}
 
@@ -199,7 +204,8 @@ public class w {
      * drawn. Far ends the fog band: a model is not drawn once the nearer end of its y axis within its bounds, (0, least
      * y, 0) or (0, greatest y, 0) in its own space, lies at a depth of at least far plus its radius {@link xa#k}, nor a
      * particle beyond far, and {@link #F} says false there, but tiles and the faces of a model that reaches nearer are
-     * drawn beyond it, in the fog colour while fog is on.
+     * drawn beyond it, and fog, while it is on, takes their corners there as at a clearance of 16 ({@link w}): a tile
+     * face whose corners all lie there is drawn in the fog colour, and other faces fade toward it.
      */
     public native void d(int near, int far);
 
@@ -304,14 +310,14 @@ public class w {
      * Delivers a texture's descriptor, where 0 for tint, brightness, kind and the scroll speeds asks for nothing
      * special. id keeps 16 bits, and tint, brightness, the scroll speeds and kind 8. On terrain, tint mixes a corner's
      * colour with grey in tint/256 parts and brightness raises it by brightness/256; kinds 4 and 8 are translucent on a
-     * ground made with {@link fa#GROUND_TRANSLUCENT}, kind 4 is never tinted, and kind 6 takes no point lights on a
-     * model unless the model is fogged, by height fog or by a fog band that its bounds reach into. The scroll speeds
-     * are signed (see {@link #u}). With hiddenOnModels, models do not draw their faces of this texture, while tiles
-     * still draw theirs: a model built while a descriptor with it is known leaves those faces out for good, and any
-     * model skips them at a draw while the texels that {@link #J} last delivered for the id came with it. The low 16
-     * bits of mapColour are the HSL colour that the overhead map shows, flat and unlit, for tile faces drawn with this
-     * texture at their first corner, unless texelAlpha; the map reads it each time it is drawn. blendType is a
-     * TEXBLEND_ constant.
+     * ground made with {@link fa#GROUND_TRANSLUCENT}, on the faces that it names, kind 4 is never tinted, and kind 6
+     * takes no point lights on a model unless the model is fogged, by height fog or by a fog band that its bounds reach
+     * into. The scroll speeds are signed (see {@link #u}). With hiddenOnModels, models do not draw their faces of this
+     * texture, while tiles still draw theirs: a model built while a descriptor with it is known leaves those faces out
+     * for good, and any model skips them at a draw while the texels that {@link #J} last delivered for the id came with
+     * it. The low 16 bits of mapColour are the HSL colour that the overhead map shows, flat and unlit, for tile faces
+     * drawn with this texture at their first corner, unless texelAlpha; the map reads it each time it is drawn.
+     * blendType is a TEXBLEND_ constant.
      */
     public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
             int scrollU, int scrollV, int kind, int mapColour, int blendType, boolean wrapU, boolean wrapV);

@@ -34,23 +34,25 @@
  * n billboards are followed by their n labels, so that the billboards array holds 8n ints.
  *
  * <p>A texture space of type 0 lays the texture's corners (0, 0), (1, 0) and (0, 1) on the vertices spaceP, spaceM and
- * spaceN. Types 1 (cylinder), 2 (cube) and 3 (sphere) are centred on the faces that use them, around the axis (spaceP,
- * spaceM, spaceN) whose y is in 32767ths, turned about it by spaceAngles in 256ths of a turn; the texture is turned by
- * spaceUvRotations in quarter turns and moved by the offsets in 256ths of a texture. A cube's texture spans scale / 64
- * units along each axis; a cylinder's spans spaceScaleY / 64 units along the axis and goes spaceScaleZ / 1024 times
- * around it, evenly only where spaceScaleX is 0, 1024 or -1024: the angle around it is taken with the space's z (the
- * model's z for an upright axis) stretched by spaceScaleX / 1024 where that is above 0, or its x by -spaceScaleX / 1024
- * where it is below. A textured face without a space has the texture's corners (0, 1), (1, 1) and (0, 0) at a, b and c.
+ * spaceN. Types 1 (cylinder), 2 (cube) and 3 (sphere) are centred on the faces that use them, around an axis that leans
+ * from the model's +y by the angle whose cosine is spaceM / 32767, toward the direction of (spaceP, spaceN) in x and z,
+ * whose length does not count (toward -z where both are 0), turned about it by spaceAngles in 256ths of a turn; the
+ * texture is turned by spaceUvRotations in quarter turns and moved by the offsets in 256ths of a texture. A cube's
+ * texture spans scale / 64 units along each axis; a cylinder's spans spaceScaleY / 64 units along the axis and goes
+ * spaceScaleZ / 1024 times around it, evenly only where spaceScaleX is 0, 1024 or -1024: the angle around it is taken
+ * with the space's z (the model's z for an upright axis) stretched by spaceScaleX / 1024 where that is above 0, or its
+ * x by -spaceScaleX / 1024 where it is below. A textured face without a space has the texture's corners (0, 1), (1, 1)
+ * and (0, 0) at a, b and c.
  *
  * <p>A model is lit when it is first drawn, and again only once {@link #q}, {@link #L}, {@link #C}, {@link #o}, {@link
- * #i}, {@link #KA} after a colour animation, {@link #u} to a texture of another tint or brightness, or {@link #D}
- * taking away FM_SHARELIGHT has dropped its light; {@link #X}, {@link #A}, {@link k#s} and the toolkit's light wait
- * until then. C, o and i drop it only while the model has normals: unless it was built with MODELBUILD_POINTLIGHTS,
- * {@link #ma}, {@link #W} and {@link #K}, even by 0, take them away until it is next lit, and C, o and i then turn it
- * as those do and keep its light. A copy starts unlit if its mask has FM_TRANSFORM_NORMALS, FM_MIRROR,
- * FM_ANIMATE_NORMALS, FM_RELIGHT_A, FM_RELIGHT_B, FM_RECOLOUR or FM_SHARELIGHT. Once lit, a model whose mask has none
- * of these, nor FM_ANIMATE_COLOURS or FM_RETEXTURE, gives up its HSL colours, and a colour animation then changes
- * nothing.
+ * #i}, {@link #KA} after a colour animation, {@link #u} to a texture of another tint or brightness, as u finds them
+ * ({@link w#X}), or {@link #D} taking away FM_SHARELIGHT has dropped its light; {@link #X}, {@link #A}, {@link k#s} and
+ * the toolkit's light wait until then. C, o and i drop it only while the model has normals: unless it was built with
+ * MODELBUILD_POINTLIGHTS, {@link #ma}, {@link #W} and {@link #K}, even by 0, take them away until it is next lit, and
+ * C, o and i then turn it as those do and keep its light. A copy starts unlit if its mask has FM_TRANSFORM_NORMALS,
+ * FM_MIRROR, FM_ANIMATE_NORMALS, FM_RELIGHT_A, FM_RELIGHT_B, FM_RECOLOUR or FM_SHARELIGHT. Once lit, a model whose mask
+ * has none of these, nor FM_ANIMATE_COLOURS or FM_RETEXTURE, gives up its HSL colours, and a colour animation then
+ * changes nothing.
  *
  * <p>Bounds are those of the mesh, the first boundsCount vertices, truncated toward 0; a radius is rounded up, unless
  * it exceeds a whole number by 0.01 or less. A model without a mesh has least values of 32767, greatest values of
@@ -307,8 +309,10 @@ public class xa {
 
     /**
      * Returns {least x, greatest x, least y, greatest y, least depth, greatest depth} of the mesh's vertices at or
-     * beyond the near distance, screen coordinates from the clip's corner, a divisor below 1 projecting by depth; none
-     * there leaves MAX_VALUE and MIN_VALUE, and a model without a mesh returns null.
+     * beyond the near distance, screen coordinates from the clip's corner, unrounded projections and depths each
+     * truncated toward 0, a divisor below 1 projecting by depth; none there leaves MAX_VALUE and MIN_VALUE, and a
+     * model without a mesh returns null. Faces are drawn between projections rounded to the nearest pixel instead
+     * ({@link k#ia}), so an x or y here can be one off the corner that a face is drawn from.
      */
     public native int[] sa(qa matrix, int divisor);
 }
