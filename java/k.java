@@ -25,8 +25,8 @@
  *
  * <p>A draw writes each pixel's top byte as a by-product of its arithmetic, not as coverage: an evenly lit opaque
  * plain model face leaves 255 where it is not fogged, a textured one about its texel's alpha, or that mixed with the
- * pixel's top byte where the texels' alpha mixes them in, a translucent one less, and a fogged one other values, such
- * as 0.
+ * pixel's top byte where the texels' alpha mixes them in, a translucent one less, and a fogged one 255 or other values,
+ * such as 0.
  */
 public class k {
     private long nativeid;
@@ -98,14 +98,15 @@ public class k {
 
     /**
      * Tells whether target pixel (x, y) lies strictly inside the screen rectangle of the model's bounds box and, unless
-     * boundsOnly, inside or on that of one of its faces, each rectangle spanning its corners' projections rounded to
-     * the nearest pixel, where the box leaves out its corners before the near distance and a face with any such corner
-     * is left out. A face is drawn from its least rounded x and y to one short of its greatest, so against the pixels
-     * drawn the test leaves out the bounds' first column and first row, and takes in the column and the row after each
-     * face within the bounds: three 30 x 40 quads side by side at depth 500 that draw columns 8 to 37, 49 to 78 and 90
-     * to 119 and rows 44 to 83 are hit with boundsOnly at columns 9 to 119 and rows 45 to 83, and by their faces at
-     * columns 9 to 38, 49 to 79 and 90 to 119. The context needs room for at least 8 vertices, and a test of the faces
-     * at a pixel inside the bounds room for as many as the mesh has; its face capacity is not checked.
+     * boundsOnly, inside or on that of one of its faces, turned toward the camera or not, each rectangle spanning its
+     * corners' projections rounded to the nearest pixel, where the box leaves out its corners before the near distance
+     * and a face with any such corner is left out. A face is drawn from its least rounded x and y to one short of its
+     * greatest, so against the pixels drawn the test leaves out the bounds' first column and first row, and takes in
+     * the column and the row after each face within the bounds: three 30 x 40 quads side by side at depth 500 that draw
+     * columns 8 to 37, 49 to 78 and 90 to 119 and rows 44 to 83 are hit with boundsOnly at columns 9 to 119 and rows 45
+     * to 83, and by their faces at columns 9 to 38, 49 to 79 and 90 to 119. The context needs room for at least 8
+     * vertices, and a test of the faces at a pixel inside the bounds room for as many as the mesh has; its face
+     * capacity is not checked.
      */
     public native boolean ia(xa model, int x, int y, qa matrix, boolean boundsOnly);
 

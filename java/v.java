@@ -14,11 +14,11 @@
  * <p>A sprite made by {@link #OA} differs: its draws work out red, green and blue alone and write a top byte of 0,
  * except that BLEND_OPAQUE with PREBLEND_NONE copies the words, and BLEND_ADDITIVE adds the sprite's top byte as
  * stored, whatever the preblend, to the target's, modulo 256; and after {@link w#ua} its {@link #c} raises
- * IllegalStateException too. Its {@link #H} draws as a sprite of the same words made by {@link ca#ma} would, the word
- * 0 being its colour key, except under BLEND_TRANSPARENT with PREBLEND_NONE, where it draws as its other draws do, and
- * with PREBLEND_MULTIPLY, where it skips the word 0 and otherwise mixes as its other draws do by white red, green and
- * blue, and by any other colour as (s * c / 256 * A + d * (255 - A)) / 256 in each channel, each quotient rounded down,
- * A being the colour's alpha.
+ * IllegalStateException too. Its {@link #H} draws as a sprite of the same words made by {@link ca#ma} would, the word 0
+ * being its colour key, except under BLEND_TRANSPARENT: with PREBLEND_NONE it draws as its other draws do, and with
+ * PREBLEND_MULTIPLY it skips the word 0 and otherwise mixes as its other draws do by white red, green and blue, and by
+ * any other colour as (s * c / 256 * A + d * (255 - A)) / 256 in each channel, each quotient rounded down, A being the
+ * colour's alpha.
  */
 public class v {
     private long nativeid;

@@ -79,9 +79,10 @@ public class w {
     /**
      * Before blending, a sprite's pixels are multiplied by the colour: s * c / 256 in each of the four bytes, rounded
      * down, so that white takes a level off, except that under BLEND_TRANSPARENT a colour of white red, green and blue
-     * leaves the pixels of a sprite that {@link ca#ma} or {@link v#OA} made unmultiplied, to be mixed by the colour's
-     * alpha A alone: one that ca.ma made then mixes as (s * A + d * (255 - A)) / 256 in each channel, rounded down, so
-     * that at an alpha of 255 it comes out a level under its pixels all the same.
+     * leaves the pixels of a sprite that {@link ca#ma} or {@link v#OA} made unmultiplied: one that ca.ma made then mixes
+     * as (s * A + d * (255 - A)) / 256 in each channel, rounded down, A being the colour's alpha, so that at 255 it
+     * still comes out a level under its pixels, and one that v.OA made mixes as {@link v} tells, by each pixel's own
+     * alpha times A / 256.
      */
     public static final int PREBLEND_MULTIPLY = 0;
     /** A sprite's pixels are blended as they are. */
@@ -136,14 +137,15 @@ public class w {
      * Callback: a pool is short of room. Free objects that the running call does not use, or let the pool grow. Only
      * the calls that take memory from a pool call it, on the toolkit that the pool was made with: making a sprite,
      * glyph set, mask or ground; {@link fa#pa}, {@link fa#a}, and {@link fa#OA} and {@link xa#EA} where reuse is not
-     * large enough; the first {@link k#W} of a tile after a shadow reached it, on a ground with a shadow map; {@link
-     * xa#P}; {@link xa#SA} where the cache lacks room, the copy's storage coming from the pool of the model copied,
-     * which for a copy is that of its source, never from the target's or the cache's, which {@link xa#oa} makes without
-     * a pool; a model's lighting, at its first draw or the first after its light was dropped ({@link xa}), or in {@link
-     * xa#SA} with prelight, and {@link k#s}; the turns of {@link xa} on a model built with MODELBUILD_POINTLIGHTS; and
-     * {@link k#va} and {@link k#D} at every draw, from the toolkit's own pool and, where they merge two or more models,
-     * from the pool of the last of them. What the callback allocates in the pool that is short does not call it again,
-     * but a block that another pool is short of calls that pool's R, inside this one.
+     * large enough; the first {@link k#W} of a tile in view after a shadow reached it, on a ground with a shadow map;
+     * {@link xa#P}; {@link xa#SA} where the cache lacks room, the copy's storage coming from the pool of the model
+     * copied, which for a copy is that of its source, never from the target's or the cache's, which {@link xa#oa} makes
+     * without a pool; a model's lighting, at its first draw in view or the first after its light was dropped ({@link
+     * xa}), or in {@link xa#SA} with prelight, and {@link k#s}; the turns of {@link xa} on a model built with
+     * MODELBUILD_POINTLIGHTS while it is not yet lit; and {@link k#va} and {@link k#D} at every draw, from the
+     * toolkit's own pool and, where they merge two or more models, from the pool of the last of them. What the callback
+     * allocates in the pool that is short does not call it again, but a block that another pool is short of calls that
+     * pool's R, inside this one.
      */
     protected void R() {}
 
@@ -203,9 +205,10 @@ public class w {
      * Sets the near and the far distance, in world units; they start at 50 and 3,500. Near is the nearest depth that is
      * drawn. Far ends the fog band: a model is not drawn once the nearer end of its y axis within its bounds, (0, least
      * y, 0) or (0, greatest y, 0) in its own space, lies at a depth of at least far plus its radius {@link xa#k}, nor a
-     * particle beyond far, and {@link #F} says false there, but tiles and the faces of a model that reaches nearer are
-     * drawn beyond it, and fog, while it is on, takes their corners there as at a clearance of 16 ({@link w}): a tile
-     * face whose corners all lie there is drawn in the fog colour, and other faces fade toward it.
+     * particle of {@link k#J} beyond far, though those drawn with a model are, and {@link #F} says false there, but
+     * tiles and the faces of a model that reaches nearer are drawn beyond it, and fog, while it is on, takes their
+     * corners there as at a clearance of 16 ({@link w}): a tile face whose corners all lie there is drawn in the fog
+     * colour, and other faces fade toward it.
      */
     public native void d(int near, int far);
 

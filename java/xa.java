@@ -37,12 +37,14 @@
  * spaceN. Types 1 (cylinder), 2 (cube) and 3 (sphere) are centred on the faces that use them, around an axis that leans
  * from the model's +y by the angle whose cosine is spaceM / 32767, toward the direction of (spaceP, spaceN) in x and z,
  * whose length does not count (toward -z where both are 0), turned about it by spaceAngles in 256ths of a turn; the
- * texture is turned by spaceUvRotations in quarter turns and moved by the offsets in 256ths of a texture. A cube's
- * texture spans scale / 64 units along each axis; a cylinder's spans spaceScaleY / 64 units along the axis and goes
- * spaceScaleZ / 1024 times around it, evenly only where spaceScaleX is 0, 1024 or -1024: the angle around it is taken
- * with the space's z (the model's z for an upright axis) stretched by spaceScaleX / 1024 where that is above 0, or its
- * x by -spaceScaleX / 1024 where it is below. A textured face without a space has the texture's corners (0, 1), (1, 1)
- * and (0, 0) at a, b and c.
+ * texture is turned by spaceUvRotations in quarter turns and moved by the offsets in 256ths of a texture: on a cube by
+ * spaceOffset0, 1 and 2 along the space's x, y and z, so that on a face only the two in its plane count, and on a
+ * cylinder or a sphere by spaceOffset0 alone, along the axis, the other two being ignored. A cube's texture spans scale
+ * / 64 units along each axis; a cylinder's spans spaceScaleY / 64 units along the axis and goes spaceScaleZ / 1024
+ * times around it, evenly only where spaceScaleX is 0, 1024 or -1024: the angle around it is taken with the space's z
+ * (the model's z for an upright axis) stretched by spaceScaleX / 1024 where that is above 0, or its x by -spaceScaleX /
+ * 1024 where it is below. A textured face without a space has the texture's corners (0, 1), (1, 1) and (0, 0) at a, b
+ * and c.
  *
  * <p>A model is lit when it is first drawn, and again only once {@link #q}, {@link #L}, {@link #C}, {@link #o}, {@link
  * #i}, {@link #KA} after a colour animation, {@link #u} to a texture of another tint or brightness, as u finds them
