@@ -41,12 +41,12 @@
  * corner's colour c becomes fog * f / 256 + c * (255 - f) / 256 in each channel, each quotient rounded down, where f is
  * 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255. A tile face none of whose
  * corners lies in the band is left as it is, and a model is fogged only once its bounds, a cylinder of radius {@link
- * xa#k} about its y axis, reach into the band, but then even short of it. A tile face whose corners all lie 16 units or
- * less before the far distance is drawn in the fog colour. A textured face is fogged pixel by pixel, only where a
- * corner lies in the band, keeping about (clearance / 2 - 4) / 128 of its colour, clearance / 2 rounded down, so in
- * steps of 2 units from about 96% to about 3%; a textured model face whose corners all lie within the last 16 units is
- * not drawn, and no face of a fogged model that crosses the near distance is drawn, nor of a model that takes point
- * lights ({@link #WA}).
+ * xa#k} about its y axis, or a particle drawn with it ({@link k#FA}, {@link k#D}), reach into the band, but then even
+ * short of it. A tile face whose corners all lie 16 units or less before the far distance is drawn in the fog colour. A
+ * textured face is fogged pixel by pixel, only where a corner lies in the band, keeping about (clearance / 2 - 4) / 128
+ * of its colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to about 3%; a textured model face
+ * whose corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses the near
+ * distance is drawn, nor of a model that takes point lights ({@link #WA}).
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
@@ -78,11 +78,12 @@ public class w {
 
     /**
      * Before blending, a sprite's pixels are multiplied by the colour: s * c / 256 in each of the four bytes, rounded
-     * down, so that white takes a level off, except that under BLEND_TRANSPARENT a colour of white red, green and blue
-     * leaves the pixels of a sprite that {@link ca#ma} or {@link v#OA} made unmultiplied: one that ca.ma made then mixes
-     * as (s * A + d * (255 - A)) / 256 in each channel, rounded down, A being the colour's alpha, so that at 255 it
-     * still comes out a level under its pixels, and one that v.OA made mixes as {@link v} tells, by each pixel's own
-     * alpha times A / 256.
+     * down, or in red, green and blue alone on a sprite that {@link ca#ma} or {@link v#OA} made, whose top byte goes as
+     * {@link ca} and {@link v} tell, so that white takes a level off, except that under BLEND_TRANSPARENT a colour of
+     * white red, green and blue leaves the pixels of those two kinds unmultiplied: one that ca.ma made then mixes each
+     * channel as (s * A + d * (255 - A)) / 256, rounded down, A being the colour's alpha, so that at 255 it still comes
+     * out a level under its pixels, and one that v.OA made mixes as {@link v} tells, by each pixel's own alpha times A
+     * / 256.
      */
     public static final int PREBLEND_MULTIPLY = 0;
     /** A sprite's pixels are blended as they are. */
@@ -314,13 +315,13 @@ public class w {
      * special. id keeps 16 bits, and tint, brightness, the scroll speeds and kind 8. On terrain, tint mixes a corner's
      * colour with grey in tint/256 parts and brightness raises it by brightness/256; kinds 4 and 8 are translucent on a
      * ground made with {@link fa#GROUND_TRANSLUCENT}, on the faces that it names, kind 4 is never tinted, and kind 6
-     * takes no point lights on a model unless the model is fogged, by height fog or by a fog band that its bounds reach
-     * into. The scroll speeds are signed (see {@link #u}). With hiddenOnModels, models do not draw their faces of this
-     * texture, while tiles still draw theirs: a model built while a descriptor with it is known leaves those faces out
-     * for good, and any model skips them at a draw while the texels that {@link #J} last delivered for the id came with
-     * it. The low 16 bits of mapColour are the HSL colour that the overhead map shows, flat and unlit, for tile faces
-     * drawn with this texture at their first corner, unless texelAlpha; the map reads it each time it is drawn.
-     * blendType is a TEXBLEND_ constant.
+     * takes no point lights on a model unless the model is fogged, by height fog or by the fog band, as the class
+     * comment tells. The scroll speeds are signed (see {@link #u}). With hiddenOnModels, models do not draw their faces
+     * of this texture, while tiles still draw theirs: a model built while a descriptor with it is known leaves those
+     * faces out for good, and any model skips them at a draw while the texels that {@link #J} last delivered for the id
+     * came with it. The low 16 bits of mapColour are the HSL colour that the overhead map shows, flat and unlit, for
+     * tile faces drawn with this texture at their first corner, unless texelAlpha; the map reads it each time it is
+     * drawn. blendType is a TEXBLEND_ constant.
      */
     public native void l(int id, int tint, int brightness, boolean opaque, boolean texelAlpha, boolean hiddenOnModels,
             int scrollU, int scrollV, int kind, int mapColour, int blendType, boolean wrapU, boolean wrapV);
