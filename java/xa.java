@@ -47,9 +47,10 @@
  * and c.
  *
  * <p>A model is lit when it is first drawn, and again only once {@link #q}, {@link #L}, {@link #C}, {@link #o}, {@link
- * #i}, {@link #KA} after a colour animation, {@link #u} to a texture of another tint or brightness, as u finds them
- * ({@link w#X}), or {@link #D} taking away FM_SHARELIGHT has dropped its light; {@link #X}, {@link #A}, {@link k#s} and
- * the toolkit's light wait until then. C, o and i drop it only while the model has normals: unless it was built with
+ * #i}, {@link #KA} after a colour animation, or {@link #u} to a texture of another tint or brightness, as u finds them
+ * ({@link w#X}), has dropped its light; {@link #X}, {@link #A}, {@link k#s} and the toolkit's light wait until then.
+ * {@link #D} taking away FM_SHARELIGHT lights the model at once, in the toolkit's light of that moment, whether or not
+ * it was lit before. C, o and i drop the light only while the model has normals: unless it was built with
  * MODELBUILD_POINTLIGHTS, {@link #ma}, {@link #W} and {@link #K}, even by 0, take them away until it is next lit, and
  * C, o and i then turn it as those do and keep its light. A copy starts unlit if its mask has FM_TRANSFORM_NORMALS,
  * FM_MIRROR, FM_ANIMATE_NORMALS, FM_RELIGHT_A, FM_RELIGHT_B, FM_RECOLOUR or FM_SHARELIGHT. Once lit, a model whose mask
