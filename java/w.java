@@ -42,11 +42,12 @@
  * 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255. A tile face none of whose
  * corners lies in the band is left as it is, and a model is fogged only once its bounds, a cylinder of radius {@link
  * xa#k} about its y axis, or a particle drawn with it ({@link k#FA}, {@link k#D}), reach into the band, but then even
- * short of it. A tile face whose corners all lie 16 units or less before the far distance is drawn in the fog colour. A
- * textured face is fogged pixel by pixel, only where a corner lies in the band, keeping about (clearance / 2 - 4) / 128
- * of its colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to about 3%; a textured model face
- * whose corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses the near
- * distance is drawn, nor of a model that takes point lights ({@link #WA}).
+ * short of it; models drawn as one ({@link k#va}, {@link k#D}) count as one here, with bounds about all their meshes. A
+ * tile face whose corners all lie 16 units or less before the far distance is drawn in the fog colour. A textured face
+ * is fogged pixel by pixel, only where a corner lies in the band, keeping about (clearance / 2 - 4) / 128 of its
+ * colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to about 3%; a textured model face whose
+ * corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses the near distance
+ * is drawn, nor of a model that takes point lights ({@link #WA}).
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
