@@ -40,14 +40,16 @@
  * from the corner's clearance: its depth short of the far distance, rounded toward 0 and kept within 16..255. A plain
  * corner's colour c becomes fog * f / 256 + c * (255 - f) / 256 in each channel, each quotient rounded down, where f is
  * 255 less the clearance on a tile, from 0 to 239, and 16 more on a model, from 16 to 255. A tile face none of whose
- * corners lies in the band is left as it is, and a model is fogged only once its bounds, a cylinder of radius {@link
- * xa#k} about its y axis, or a particle drawn with it ({@link k#FA}, {@link k#D}), reach into the band, but then even
- * short of it; models drawn as one ({@link k#va}, {@link k#D}) count as one here, with bounds about all their meshes. A
- * tile face whose corners all lie 16 units or less before the far distance is drawn in the fog colour. A textured face
- * is fogged pixel by pixel, only where a corner lies in the band, keeping about (clearance / 2 - 4) / 128 of its
- * colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to about 3%; a textured model face whose
- * corners all lie within the last 16 units is not drawn, and no face of a fogged model that crosses the near distance
- * is drawn, nor of a model that takes point lights ({@link #WA}).
+ * corners lies in the band is left as it is, and a model is fogged only once the farther end of its y axis within its
+ * bounds, (0, least y, 0) or (0, greatest y, 0) in its own space, lies deeper than far - 255 - {@link xa#k}, or a
+ * particle drawn with it ({@link k#FA}, {@link k#D}) lies in the band, but then even short of it: in a level view, once
+ * its bounds, a cylinder of radius {@link xa#k} about its y axis, reach into the band, and in a tilted one up to {@link
+ * xa#k} units sooner. Models drawn as one ({@link k#va}, {@link k#D}) count as one here, with the y extent and the
+ * greatest radius of all their meshes. A tile face whose corners all lie 16 units or less before the far distance is
+ * drawn in the fog colour. A textured face is fogged pixel by pixel, only where a corner lies in the band, keeping
+ * about (clearance / 2 - 4) / 128 of its colour, clearance / 2 rounded down, so in steps of 2 units from about 96% to
+ * about 3%; a textured model face whose corners all lie within the last 16 units is not drawn, and no face of a fogged
+ * model that crosses the near distance is drawn, nor of a model that takes point lights ({@link #WA}).
  *
  * <p>Every draw writes all four bytes of a pixel, though a canvas shows only red, green and blue. The 2D draws put
  * their colour's alpha into the top byte as the BLEND_ constants tell; tiles and models leave a by-product of their
