@@ -143,14 +143,15 @@ public class w {
      * glyph set, mask or ground; {@link fa#pa}, {@link fa#a}, and {@link fa#OA} and {@link xa#EA} where reuse is not
      * large enough; on a ground with a shadow map, the first {@link k#W} in view of a tile that a shadow has reached,
      * for one such tile in every 252 / n, rounded down, n being a tile's width in shadow cells; {@link xa#P}; {@link
-     * xa#SA} where the cache lacks room, the copy's storage coming from the pool of the model copied, which for a copy
-     * is that of its source, never from the target's or the cache's, which {@link xa#oa} makes without a pool; a
-     * model's lighting, at its first draw in view or the first after its light was dropped, in {@link xa#SA} with
-     * prelight, or in {@link xa#D} taking FM_SHARELIGHT away ({@link xa}), and {@link k#s}; the first turn of {@link
-     * xa} on a model built with MODELBUILD_POINTLIGHTS that has not yet been lit; and {@link k#va} and {@link k#D} at
-     * every draw, from the toolkit's own pool and, where they merge two or more models, from the pool of the last of
-     * them. What the callback allocates in the pool that is short does not call it again, but a block that another pool
-     * is short of calls that pool's R, inside this one.
+     * xa#SA} where the cache lacks room, the new storage coming from the pool of the model copied, which for a copy is
+     * that of its source, never from the target's or the cache's pool, though storage that the cache already has is
+     * used where it is large enough ({@link xa#oa} makes a model without a pool); a model's lighting, at its first draw
+     * in view or the first after its light was dropped, in {@link xa#SA} with prelight, or in {@link xa#D} taking
+     * FM_SHARELIGHT away ({@link xa}), and {@link k#s}; the first turn of {@link xa} on a model built with
+     * MODELBUILD_POINTLIGHTS that has not yet been lit; and {@link k#va} and {@link k#D} at every draw, from the
+     * toolkit's own pool and, where they merge two or more models, from the pool of the last of them. What the callback
+     * allocates in the pool that is short does not call it again, but a block that another pool is short of calls that
+     * pool's R, inside this one.
      */
     protected void R() {}
 

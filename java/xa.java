@@ -55,8 +55,9 @@
  * C, o and i then turn it as those do and keep its light. A copy starts unlit if its mask has FM_TRANSFORM_NORMALS,
  * FM_MIRROR, FM_ANIMATE_NORMALS, FM_RELIGHT_A, FM_RELIGHT_B, FM_RECOLOUR or FM_SHARELIGHT. A model that is lit while
  * its mask has none of these, nor FM_ANIMATE_COLOURS or FM_RETEXTURE, gives up its HSL colours, and a colour animation
- * then changes nothing; a copy that shares its source's light, and a model whose mask is narrowed after it was lit,
- * keep theirs until they are next lit.
+ * then changes nothing; a copy that shares its source's light keeps the HSL colours that its source still had when it
+ * was copied, before any prelight of that copy, and a model whose mask is narrowed after it was lit keeps its own,
+ * until they are next lit.
  *
  * <p>Bounds are those of the mesh, the first boundsCount vertices, truncated toward 0; a radius is rounded up, unless
  * it exceeds a whole number by 0.01 or less. A model without a mesh has least values of 32767, greatest values of
